@@ -2,12 +2,14 @@
 // The run time the game's components live in: one clock, one routine scheduler, one scene
 // and the frame loop that drives them (its order is in engine/time/FrameLoop.h). Tests and
 // tools step it frame by frame on a manual clock; the game runs it in real time.
+#include "engine/audio/Audio.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 
 #include <functional>
+#include <memory>
 
 namespace kl {
 
@@ -36,6 +38,7 @@ private:
     Scheduler scheduler_{clock_};
     Scene scene_{scheduler_};
     FrameLoop loop_{clock_};
+    std::unique_ptr<Audio> audio_;
     bool quit_ = false;
 };
 

@@ -1,0 +1,26 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioDevice.h"
+
+namespace kl {
+
+Audio::Audio(Scene& scene, FrameLoop& loop) {
+    scene.Provide(*this);
+    loop.Add(Phase::LateFrame, [this] { Sync(); });
+}
+
+void Audio::Sync() {
+    if (AudioDevice* device = AudioDevice::IfOpen()) device->ApplyVolumes();
+}
+
+std::vector<Audio::PlayingVoice> Audio::Playing() const {
+    std::vector<PlayingVoice> out;
+    AudioDevice* device = AudioDevice::IfOpen();
+    if (device == nullptr) return out;
+    device->ForEachActive([&](AudioDevice::VoiceId id, const AudioDevice::Voice& voice) {
+        out.push_back({voice.source.Get(), voice.clip, voice.oneShot, device->AppliedVolume(id)});
+    });
+    return out;
+}
+
+}  // namespace kl

@@ -1,0 +1,36 @@
+#pragma once
+// The run time's audio system. Sources play on their own (engine/audio/AudioSource.h);
+// this keeps what sounds in step with what the game set during the frame: after the late
+// per-frame steps it applies every mixer's parameters to the voices routed through it and
+// silences the voices of sources that are gone. It also lets tests see what is playing.
+#include "engine/scene/Scene.h"
+#include "engine/time/FrameLoop.h"
+
+#include <memory>
+#include <vector>
+
+namespace kl {
+
+class AudioClip;
+class AudioSource;
+
+class Audio {
+public:
+    Audio(Scene& scene, FrameLoop& loop);
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // Applies the current source volumes and mixer gains to everything that plays.
+    void Sync();
+
+    struct PlayingVoice {
+        const AudioSource* source;
+        std::shared_ptr<AudioClip> clip;
+        bool oneShot;
+        float volume;  // as the device plays it, 0 to 1
+    };
+    // Every sound playing now, in channel order.
+    std::vector<PlayingVoice> Playing() const;
+};
+
+}  // namespace kl
