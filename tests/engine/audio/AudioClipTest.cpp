@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace kl {
 namespace {
@@ -27,9 +26,7 @@ TEST(AudioClipTest, TwoLoadsOfOneFileAreTwoClips) {
 }
 
 TEST(AudioClipTest, AMissingOrBrokenFileIsLoggedAndGivesNoClip) {
-    auto dir = std::filesystem::path(std::getenv("XDG_DATA_HOME"));
-    std::ofstream(dir / "broken.wav") << "not a sound";
-    for (auto file : {dir / "missing.ogg", dir / "broken.wav"}) {
+    for (auto file : {testing::DataFile("missing.ogg"), testing::WriteDataFile("broken.wav", "not a sound")}) {
         log::Capture capture;
         EXPECT_EQ(AudioClip::Load(file), nullptr);
         EXPECT_TRUE(capture.HasContaining(log::Level::Error, "Audio clip " + file.string() + ": ")) << file;

@@ -1,11 +1,10 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/log/Log.h"
+#include "tests/engine/audio/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 
 namespace kl {
 namespace {
@@ -38,22 +37,15 @@ TEST(AudioMixerTest, GainIsTheLinearFactorOfAllParameters) {
     EXPECT_NEAR(mixer.Gain(), 2.0f, 1e-5f);
 }
 
-class AudioMixerFileTest : public ::testing::Test {
-protected:
-    std::filesystem::path Write(const std::string& text) {
-        auto file = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "test.mixer.json";
-        std::ofstream(file) << text;
-        return file;
-    }
-};
+std::filesystem::path Write(const std::string& text) { return testing::WriteDataFile("test.mixer.json", text); }
 
-TEST_F(AudioMixerFileTest, LoadsTheExposedParameters) {
+TEST(AudioMixerFileTest, LoadsTheExposedParameters) {
     auto mixer = AudioMixer::Load(Write(R"({"exposedParameters": ["MasterVolume"]})"));
     ASSERT_NE(mixer, nullptr);
     EXPECT_TRUE(mixer->SetFloat("MasterVolume", -3));
 }
 
-TEST_F(AudioMixerFileTest, ABadFileIsLoggedWithWhatIsWrong) {
+TEST(AudioMixerFileTest, ABadFileIsLoggedWithWhatIsWrong) {
     struct Case {
         const char* text;
         const char* problem;

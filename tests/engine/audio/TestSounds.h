@@ -1,8 +1,9 @@
 #pragma once
 // Small WAV files written by the tests themselves, so audio tests depend on no content.
+#include "tests/engine/audio/TestFiles.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,17 +11,14 @@
 
 namespace kl::testing {
 
-// A 16-bit mono sine tone of `seconds` at 22050 Hz, written to the test program's own data
-// directory (tests run in parallel processes; each has its own).
+// A 16-bit mono sine tone of `seconds` at 22050 Hz, written to the test's data directory.
 inline std::filesystem::path WriteTone(const std::string& name, float seconds, float hertz = 440) {
     constexpr std::uint32_t rate = 22050;
     auto frames = static_cast<std::uint32_t>(seconds * rate);
     std::vector<std::int16_t> samples(frames);
     for (std::uint32_t i = 0; i < frames; ++i)
         samples[i] = static_cast<std::int16_t>(8000 * std::sin(6.2831853 * hertz * i / rate));
-    const char* data = std::getenv("XDG_DATA_HOME");
-    auto dir = data ? std::filesystem::path(data) : std::filesystem::temp_directory_path();
-    auto path = dir / (name + ".wav");
+    auto path = DataFile(name + ".wav");
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
