@@ -1,10 +1,19 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/content/Fields.h"
 
 #include <algorithm>
 
 namespace kl {
+
+void AudioSource::Describe(content::Fields<AudioSource>& f) {
+    f.Asset("clip", &AudioSource::clip_);
+    f.Field("volume", &AudioSource::volume_);
+    f.Field("loop", &AudioSource::loop_);
+    f.Asset("output", &AudioSource::output_);
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;

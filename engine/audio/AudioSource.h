@@ -12,9 +12,16 @@ namespace kl {
 
 class AudioClip;
 class AudioMixer;
+namespace content {
+template <class T>
+class Fields;
+}
 
 class AudioSource : public Component {
 public:
+    // "clip" and "output" are paths under content/, "volume" 0 to 1, "loop" read at Play.
+    static void Describe(content::Fields<AudioSource>& f);
+
     const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
     // A different clip (none included) stops the playing one; the same clip changes nothing.
     void SetClip(std::shared_ptr<AudioClip> clip);

@@ -7,9 +7,15 @@
 #include <memory>
 
 namespace kl {
+namespace content {
+template <class T>
+class Fields;
+}
 
 class ConfigManager : public Component {
 public:
+    static void Describe(content::Fields<ConfigManager>& f);
+
     explicit ConfigManager(std::shared_ptr<kl::MainConfig> config = nullptr)
         : mainConfig(std::move(config)) {}
     ~ConfigManager() override;

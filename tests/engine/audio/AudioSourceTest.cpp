@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/engine/audio/TestSounds.h"
@@ -140,6 +141,14 @@ TEST_F(AudioSourceTest, ADestroyedSourceFallsSilentAtTheEndOfTheFrame) {
     EXPECT_EQ(Playing().size(), 2u);
     runtime.StepFrame();
     EXPECT_TRUE(Playing().empty());
+}
+
+TEST(AudioComponentsTest, TheSourceIsDescribedForContent) {
+    content::Registry registry;
+    RegisterAudioComponents(registry);
+    const content::ComponentType* type = registry.Find("AudioSource");
+    ASSERT_NE(type, nullptr);
+    for (const char* field : {"clip", "volume", "loop", "output"}) EXPECT_NE(type->FindField(field), nullptr) << field;
 }
 
 }  // namespace
