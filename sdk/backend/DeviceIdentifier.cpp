@@ -1,0 +1,77 @@
+#include "sdk/backend/DeviceIdentifier.h"
+
+#include "engine/log/Log.h"
+#include "engine/store/DataDirectory.h"
+#include "sdk/backend/SecureRandom.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+namespace kl {
+
+namespace {
+
+constexpr std::size_t kIdentifierBytes = 16;
+
+std::optional<std::string> ReadFirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    if (!in) return std::nullopt;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line;
+}
+
+// Written beside the file and renamed over it, so a crash leaves either nothing or all.
+bool Keep(const std::filesystem::path& file, const std::string& identifier) {
+    namespace fs = std::filesystem;
+    fs::path temporary = file;
+    temporary += ".new";
+    std::error_code error;
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!out) return false;
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace, error);
+        out << identifier << '\n';
+        if (!out.flush() || error) return false;
+    }
+    fs::rename(temporary, file, error);
+    if (error) fs::remove(temporary, error);
+    return !error;
+}
+
+std::string ForThisRunOnly(const std::filesystem::path& file, const char* problem) {
+    log::Error("device identifier file {}: {}; signing in as a new player for this run only",
+               file.string(), problem);
+    return RandomHex(kIdentifierBytes);
+}
+
+}  // namespace
+
+std::filesystem::path DeviceIdentifierFile() { return DataDirectory() / "device-id"; }
+
+bool IsDeviceIdentifier(const std::string& text) {
+    return text.size() == kIdentifierBytes * 2 &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string LoadOrMakeDeviceIdentifier(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        auto kept = ReadFirstLine(file);
+        if (!kept) return ForThisRunOnly(file, "cannot be read");
+        if (!IsDeviceIdentifier(*kept)) {
+            return ForThisRunOnly(file, "does not hold 32 lower-case hex digits");
+        }
+        return *kept;
+    }
+    std::string identifier = RandomHex(kIdentifierBytes);
+    if (!Keep(file, identifier)) return ForThisRunOnly(file, "cannot be written");
+    return identifier;
+}
+
+}  // namespace kl
