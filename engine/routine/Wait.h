@@ -1,0 +1,41 @@
+#pragma once
+// What a routine or a task can wait for. Every wait is a condition that the scheduler
+// tests once a frame, in the frame's routine phase, on the main thread.
+#include <coroutine>
+#include <functional>
+
+namespace kl {
+
+using WaitCondition = std::function<bool()>;
+
+// The awaiter behind every wait: `ready` is tested at once (when `testAtOnce`), then once
+// a frame. The coroutine's promise decides where the waiting coroutine is parked.
+struct WaitAwaiter {
+    WaitCondition ready;
+    bool testAtOnce = false;
+    // Runs when the wait begins (a time or frame count is fixed then, not when made).
+    std::function<void()> begin;
+
+    bool await_ready() const { return testAtOnce && ready(); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> handle) {
+        if (begin) begin();
+        handle.promise().Park(handle, std::move(ready));
+    }
+    void await_resume() const {}
+};
+
+// Resumes in the next frame's routine phase.
+WaitAwaiter NextFrame();
+// Waits `frames` frames (at least one).
+WaitAwaiter WaitFrames(int frames);
+// Waits `seconds` of scaled game time, counted from when the wait begins; stands still
+// while the time scale is 0.
+WaitAwaiter WaitSeconds(float seconds);
+// Scaled milliseconds, for tasks.
+WaitAwaiter Delay(int milliseconds);
+// The condition is tested at once and then once a frame.
+WaitAwaiter WaitUntil(WaitCondition condition);
+WaitAwaiter WaitWhile(WaitCondition condition);
+
+}  // namespace kl

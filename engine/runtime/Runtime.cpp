@@ -1,0 +1,48 @@
+#include "engine/runtime/Runtime.h"
+
+#include <chrono>
+#include <thread>
+
+namespace kl {
+
+Runtime::Runtime() {
+    scene_.Provide(clock_);
+    scene_.Provide(scheduler_);
+    scene_.Provide(*this);
+    loop_.Add(Phase::PhysicsFirstFrame, [this] { scene_.RunFirstFrameSteps(); });
+    loop_.Add(Phase::ComponentPhysics, [this] { scene_.RunPhysicsSteps(); });
+    loop_.Add(Phase::FirstFrame, [this] { scene_.RunFirstFrameSteps(); });
+    loop_.Add(Phase::Frame, [this] { scene_.RunFrameSteps(); });
+    loop_.Add(Phase::Routines, [this] { scheduler_.Resume(); });
+    loop_.Add(Phase::LateFrame, [this] { scene_.RunLateFrameSteps(); });
+    loop_.Add(Phase::Destroy, [this] { scene_.RunDeferredDestroys(); });
+}
+
+Runtime::~Runtime() {
+    // Destroy steps may still call on the services, so the scene goes first.
+    scene_.DestroyAll();
+}
+
+void Runtime::StepFrame(float seconds) { loop_.RunFrame(seconds); }
+
+void Runtime::StepFrames(int count, float seconds) {
+    for (int i = 0; i < count; ++i) StepFrame(seconds);
+}
+
+void Runtime::Run() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!quit_) {
+        auto now = clock::now();
+        float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        StepFrame(seconds);
+        int fps = clock_.TargetFrameRate();
+        if (fps > 0) {
+            auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+}  // namespace kl

@@ -1,0 +1,42 @@
+#pragma once
+// The run time the game's components live in: one clock, one routine scheduler, one scene
+// and the frame loop that drives them (its order is in engine/time/FrameLoop.h). Tests and
+// tools step it frame by frame on a manual clock; the game runs it in real time.
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
+
+#include <functional>
+
+namespace kl {
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Clock& GetClock() { return clock_; }
+    Scheduler& Routines() { return scheduler_; }
+    Scene& GetScene() { return scene_; }
+    FrameLoop& Loop() { return loop_; }
+
+    // Runs one frame of `seconds` of real time (the manual clock).
+    void StepFrame(float seconds = 1.0f / 60.0f);
+    void StepFrames(int count, float seconds = 1.0f / 60.0f);
+    // Runs frames in real time at the clock's target frame rate until `Quit`.
+    void Run();
+    void Quit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+private:
+    Clock clock_;
+    Scheduler scheduler_{clock_};
+    Scene scene_{scheduler_};
+    FrameLoop loop_{clock_};
+    bool quit_ = false;
+};
+
+}  // namespace kl

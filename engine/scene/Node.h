@@ -1,0 +1,135 @@
+#pragma once
+// A node of the scene's tree: a name, an active flag, a transform and components. The
+// parent owns its children, the node owns its components.
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kl {
+
+class Node : public Object {
+public:
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Scene& GetScene() const { return *scene_; }
+
+    // Activity: a node acts only when it and all its ancestors are active.
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    // True once the node or an ancestor is marked for destroy at the end of the frame.
+    bool IsMarkedForDestroy() const;
+
+    // The tree. Re-parenting appends the node as the new parent's last child.
+    Node* Parent() const { return parent_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Node& Child(int index) const { return *children_.at(index); }
+    Node* FindChild(std::string_view name) const;
+    void SetParent(Node* parent, bool keepWorldPose = true);
+
+    // Transform. Positions are 3D; a 2D game uses x and y. Euler angles read in [0, 360).
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    Vec3 Position() const;
+    void SetPosition(Vec3 p);
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q);
+    Quat Rotation() const;
+    void SetRotation(Quat q);
+    Vec3 LocalEulerAngles() const { return localRotation_.Euler(); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::FromEuler(degrees)); }
+    Vec3 EulerAngles() const { return Rotation().Euler(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::FromEuler(degrees)); }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+    Vec3 WorldScale() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    // Grows whenever this node's or an ancestor's transform is written, so a body can tell
+    // whether its node was moved since it last looked.
+    std::uint64_t PoseRevision() const;
+
+    // Components.
+    template <class T, class... Args>
+    T& Add(Args&&... args);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The first component of type T on this node, enabled or not.
+    template <class T>
+    T* Get() const;
+    // All components of type T on this node and below, this node included, skipping
+    // inactive nodes and nodes marked for destroy, in hierarchy order.
+    template <class T>
+    std::vector<T*> FindAllInChildren() const;
+    template <class T>
+    T* FindInChildren() const;
+
+private:
+    friend class Scene;
+    Node(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+    template <class T>
+    void Collect(std::vector<T*>& out, bool firstOnly) const;
+    void Touch();
+
+    Scene* scene_;
+    std::string name_;
+    bool active_ = true;
+    bool markedForDestroy_ = false;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_{1, 1, 1};
+    std::uint64_t poseRevision_ = 0;
+};
+
+template <class T>
+T* Node::Get() const {
+    for (auto& c : components_) {
+        if (c->IsMarkedForDestroy()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+void Node::Collect(std::vector<T*>& out, bool firstOnly) const {
+    if (!active_ || markedForDestroy_) return;
+    for (auto& c : components_) {
+        if (c->IsMarkedForDestroy()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            out.push_back(t);
+            if (firstOnly) return;
+        }
+    }
+    for (auto& child : children_) {
+        child->Collect(out, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <class T>
+std::vector<T*> Node::FindAllInChildren() const {
+    std::vector<T*> out;
+    if (ActiveInHierarchy() && !IsMarkedForDestroy()) Collect(out, false);
+    return out;
+}
+
+template <class T>
+T* Node::FindInChildren() const {
+    std::vector<T*> out;
+    if (ActiveInHierarchy() && !IsMarkedForDestroy()) Collect(out, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+T* Component::Get() const {
+    return node_->Get<T>();
+}
+
+}  // namespace kl

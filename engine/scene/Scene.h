@@ -1,0 +1,141 @@
+#pragma once
+// The one scene of the game: the tree of nodes, the components' lifecycle and lookups.
+//
+// Lifecycle of a component:
+//   creation step   when it is added (at once at run time; at the end of the batch for a
+//                   loaded scene or an instantiated template, in content order, those whose
+//                   type asks to come first ahead of the rest). A component on an inactive
+//                   node is created when its node first becomes active in the hierarchy.
+//   first frame     once, before its first physics step and its first per-frame step.
+//   per frame, late per frame, physics step   while enabled on an active node.
+//   destroy step    when its node or itself is destroyed (deferred to the end of the
+//                   frame; every destroy step runs while the tree is still whole).
+// The frame order is in engine/time/FrameLoop.h.
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace kl {
+
+class Scene {
+public:
+    explicit Scene(Scheduler& routines) : routines_(routines) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Scheduler& Routines() const { return routines_; }
+
+    // Building.
+    Node& CreateNode(std::string name, Node* parent = nullptr);
+    template <class T, class... Args>
+    T& AddComponent(Node& node, Args&&... args);
+    // Creation steps of components added between these run when the outermost batch ends.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    Node& Instantiate(const Template& source, Node* parent);
+
+    // Deferred destroy: carried out in the frame's destroy phase. The node drops out of
+    // every lookup at once.
+    void Destroy(Node& node);
+    void Destroy(Component& component);
+
+    // Lookups over the whole scene, skipping inactive and destroyed nodes, hierarchy order.
+    template <class T>
+    T* FindFirst() const;
+    template <class T>
+    std::vector<T*> FindAll() const;
+    int RootCount() const { return static_cast<int>(roots_.size()); }
+    Node& Root(int index) const { return *roots_.at(index); }
+
+    // Services the run time offers to components (physics world, tweens, store, ...).
+    template <class T>
+    void Provide(T& service) { services_[typeid(T)] = &service; }
+    template <class T>
+    T* FindService() const;
+    template <class T>
+    T& Service() const;
+
+    // The frame's steps, called by the frame loop.
+    void RunFirstFrameSteps();
+    void RunPhysicsSteps();
+    void RunFrameSteps();
+    void RunLateFrameSteps();
+    void RunDeferredDestroys();
+    // Destroys every node at once, destroy steps first; for shutting down.
+    void DestroyAll();
+
+    // Called by Node.
+    void NodeActivated(Node& node);
+    void NodeReparented(Node& node, Node* oldParent, Node* newParent);
+
+private:
+    void Adopt(Node& node, std::unique_ptr<Component> component);
+    void Create(Component& component);
+    template <class Hook>
+    void RunLive(Hook hook, bool needStarted);
+    void RunDestroyHooks(Node& node);
+    void Free(Node& node);
+    void Unlist(Component& component);
+
+    Scheduler& routines_;
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<Component*> live_;            // created, in creation order
+    std::vector<Component*> awaitingStart_;   // created, first frame not yet run
+    std::vector<Component*> awaitingCreate_;  // added, creation step not yet run
+    std::vector<Component*> batch_;
+    std::vector<Object*> destroyQueue_;
+    int batchDepth_ = 0;
+    std::unordered_map<std::type_index, void*> services_;
+};
+
+template <class T, class... Args>
+T& Scene::AddComponent(Node& node, Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Adopt(node, std::move(component));
+    return ref;
+}
+
+template <class T, class... Args>
+T& Node::Add(Args&&... args) {
+    return scene_->AddComponent<T>(*this, std::forward<Args>(args)...);
+}
+
+template <class T>
+T* Scene::FindFirst() const {
+    for (auto& root : roots_)
+        if (T* t = root->FindInChildren<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindAll() const {
+    std::vector<T*> out;
+    for (auto& root : roots_) {
+        auto part = root->FindAllInChildren<T>();
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+template <class T>
+T* Scene::FindService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+template <class T>
+T& Scene::Service() const {
+    T* service = FindService<T>();
+    if (service == nullptr) throw std::logic_error(std::string("no service ") + typeid(T).name());
+    return *service;
+}
+
+}  // namespace kl

@@ -1,0 +1,73 @@
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/routine/Task.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kl {
+namespace {
+
+Task<int> Later(int value, int ms) {
+    co_await Delay(ms);
+    co_return value;
+}
+
+Task<> Chain(std::vector<int>& out) {
+    out.push_back(co_await Later(1, 100));
+    co_await WaitFrames(2);
+    out.push_back(2);
+}
+
+Task<> Fails() {
+    co_await NextFrame();
+    throw std::runtime_error("lost");
+}
+
+TEST(TaskTest, DelaysInScaledMillisecondsAndFramesThenContinues) {
+    Runtime runtime;
+    std::vector<int> out;
+    Task<> t = Chain(out);
+    runtime.StepFrames(4, 0.02f);  // 80 ms
+    EXPECT_TRUE(out.empty());
+    runtime.StepFrame(0.02f);
+    EXPECT_EQ(out, (std::vector<int>{1}));
+    runtime.StepFrames(2, 0.02f);
+    EXPECT_EQ(out, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(t.IsDone());
+}
+
+TEST(TaskTest, TimeScaleZeroStopsDelays) {
+    Runtime runtime;
+    runtime.GetClock().SetTimeScale(0);
+    Task<int> t = Later(5, 20);
+    runtime.StepFrames(10, 0.02f);
+    EXPECT_FALSE(t.IsDone());
+    runtime.GetClock().SetTimeScale(1);
+    runtime.StepFrame(0.02f);
+    EXPECT_TRUE(t.IsDone());
+}
+
+TEST(TaskTest, ForgottenFaultIsReportedAsUnobserved) {
+    log::Capture capture;
+    Runtime runtime;
+    Fails().Forget();
+    runtime.StepFrame(0.02f);
+    EXPECT_TRUE(capture.Has(log::Level::Error, "unobserved task fault: lost"));
+}
+
+TEST(TaskTest, RoutineCanAwaitATask) {
+    Runtime runtime;
+    struct Host : Component {
+        int got = 0;
+        Routine Run() { got = co_await Later(7, 40); }
+    };
+    Host& host = runtime.GetScene().CreateNode("h").Add<Host>();
+    host.StartRoutine(host.Run());
+    runtime.StepFrames(3, 0.02f);
+    EXPECT_EQ(host.got, 7);
+}
+
+}  // namespace
+}  // namespace kl

@@ -1,0 +1,160 @@
+#include "engine/runtime/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kl {
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+    void OnCreate() override { Note("create"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnPhysicsStep() override { Note("physics"); }
+    void OnDestroyed() override { Note("destroy"); }
+
+protected:
+    void Note(const std::string& what) { journal.push_back(tag_ + ":" + what); }
+    std::string tag_;
+};
+
+// A base whose creation step calls a virtual member: the subclass's override must run.
+class Base : public Component {
+public:
+    void OnCreate() override { Setup(); }
+    virtual void Setup() { journal.push_back("base setup"); }
+};
+class Derived : public Base {
+public:
+    void Setup() override { journal.push_back("derived setup"); }
+};
+
+class First : public Recorder {
+public:
+    First() : Recorder("first-type") {}
+    int CreationOrder() const override { return -1; }
+};
+
+struct CodeTemplate : Template {
+    Node& Build(Scene& scene, Node* parent) const override {
+        Node& root = scene.CreateNode("root", parent);
+        root.Add<Recorder>("a");
+        Node& child = scene.CreateNode("child", &root);
+        child.Add<Recorder>("b");
+        child.Add<First>();
+        return root;
+    }
+};
+
+class LifecycleTest : public testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    Runtime runtime;
+    Scene& scene = runtime.GetScene();
+};
+
+TEST_F(LifecycleTest, HooksRunInTheDocumentedFrameOrder) {
+    Node& node = scene.CreateNode("n");
+    Recorder& r = node.Add<Recorder>("r");
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:create"}));
+    journal.clear();
+    // A frame of exactly one physics step: first frame comes before the physics step.
+    runtime.StepFrame(Clock::kPhysicsStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:first", "r:physics", "r:frame", "r:late"}));
+    journal.clear();
+    runtime.StepFrame(Clock::kPhysicsStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:physics", "r:frame", "r:late"}));
+    journal.clear();
+    scene.Destroy(r);
+    runtime.StepFrame(Clock::kPhysicsStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:physics", "r:frame", "r:late", "r:destroy"}));
+    EXPECT_EQ(node.Get<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, FirstFrameRunsEvenWhenNoPhysicsStepIsOwed) {
+    scene.CreateNode("n").Add<Recorder>("r");
+    journal.clear();
+    runtime.StepFrame(0.001f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:first", "r:frame", "r:late"}));
+}
+
+TEST_F(LifecycleTest, CreationStepCallsTheSubclassOverride) {
+    scene.CreateNode("n").Add<Derived>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"derived setup"}));
+}
+
+TEST_F(LifecycleTest, TemplateCreatesInContentOrderWithFirstTypesAhead) {
+    Node& parent = scene.CreateNode("parent");
+    scene.CreateNode("existing", &parent);
+    Node& root = scene.Instantiate(CodeTemplate{}, &parent);
+    EXPECT_EQ(&parent.Child(1), &root);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first-type:create", "a:create", "b:create"}));
+}
+
+TEST_F(LifecycleTest, InactiveNodeIsCreatedWhenActivatedAndSkipsFrames) {
+    Node& node = scene.CreateNode("n");
+    node.SetActive(false);
+    node.Add<Recorder>("r");
+    runtime.StepFrame(Clock::kPhysicsStep);
+    EXPECT_TRUE(journal.empty());
+    node.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:create"}));
+    runtime.StepFrame(0.001f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:create", "r:first", "r:frame", "r:late"}));
+}
+
+TEST_F(LifecycleTest, DestroyedNodeLeavesLookupsAtOnceAndTheTreeAtFrameEnd) {
+    Node& root = scene.CreateNode("root");
+    Node& child = scene.CreateNode("child", &root);
+    Weak<Recorder> weak(child.Add<Recorder>("c"));
+    Weak<Node> weakRoot(root);
+    scene.Destroy(root);
+    EXPECT_TRUE(weak.IsAlive());
+    EXPECT_EQ(scene.FindFirst<Recorder>(), nullptr);
+    runtime.StepFrame();
+    EXPECT_FALSE(weak.IsAlive());
+    EXPECT_FALSE(weakRoot.IsAlive());
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
+TEST_F(LifecycleTest, DestroyStepSeesParentStillAttached) {
+    bool attached = false;
+    struct Checker : Component {
+        bool* attached;
+        void OnDestroyed() override {
+            *attached = GetNode().Parent() != nullptr && GetNode().Parent()->ChildCount() == 1;
+        }
+    };
+    Node& root = scene.CreateNode("root");
+    Node& child = scene.CreateNode("child", &root);
+    child.Add<Checker>().attached = &attached;
+    scene.Destroy(root);
+    runtime.StepFrame();
+    EXPECT_TRUE(attached);
+}
+
+TEST_F(LifecycleTest, ComponentAddedAtRunTimeIsCreatedAtOnce) {
+    struct Adder : Component {
+        void OnFrame() override {
+            if (!added) GetNode().Add<Recorder>("late-added");
+            added = true;
+        }
+        bool added = false;
+    };
+    scene.CreateNode("n").Add<Adder>();
+    runtime.StepFrame(0.001f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late-added:create"}));
+    runtime.StepFrame(0.001f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late-added:create", "late-added:first",
+                                                 "late-added:frame", "late-added:late"}));
+}
+
+}  // namespace
+}  // namespace kl
