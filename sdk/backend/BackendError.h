@@ -6,7 +6,13 @@
 
 namespace kl {
 
-enum class BackendOperation { SignIn, UpdateDisplayName, GetProfile, UpdateStatistics, GetLeaderboard };
+enum class BackendOperation {
+    SignIn,
+    UpdateDisplayName,
+    GetProfile,
+    UpdateStatistics,
+    GetLeaderboard
+};
 
 enum class BackendErrorKind {
     NotSignedIn,         // the client refuses everything but sign-in until one succeeds

@@ -2,10 +2,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/SafeFile.h"
 #include "sdk/backend/SecureRandom.h"
 
 #include <algorithm>
-#include <fstream>
+#include <exception>
 #include <optional>
 #include <system_error>
 
@@ -16,31 +17,28 @@ namespace {
 constexpr std::size_t kIdentifierBytes = 16;
 
 std::optional<std::string> ReadFirstLine(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    if (!in) return std::nullopt;
-    std::getline(in, line);
+    std::string text;
+    try {
+        text = ReadWholeFile(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    std::string line = text.substr(0, text.find('\n'));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
     return line;
 }
 
-// Written beside the file and renamed over it, so a crash leaves either nothing or all.
+// The data directory is the user's alone already; the file is made so as well.
 bool Keep(const std::filesystem::path& file, const std::string& identifier) {
     namespace fs = std::filesystem;
-    fs::path temporary = file;
-    temporary += ".new";
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out) return false;
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::replace, error);
-        out << identifier << '\n';
-        if (!out.flush() || error) return false;
+    try {
+        WriteFileAtomically(file, identifier + "\n");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace);
+    } catch (const std::exception&) {
+        return false;
     }
-    fs::rename(temporary, file, error);
-    if (error) fs::remove(temporary, error);
-    return !error;
+    return true;
 }
 
 std::string ForThisRunOnly(const std::filesystem::path& file, const char* problem) {

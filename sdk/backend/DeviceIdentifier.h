@@ -18,4 +18,9 @@ std::string LoadOrMakeDeviceIdentifier(const std::filesystem::path& file = Devic
 // 32 lower-case hex digits.
 bool IsDeviceIdentifier(const std::string& text);
 
+// The identifier as a scene service, so that tests can sign in as several devices.
+struct DeviceIdentity {
+    std::string identifier;
+};
+
 }  // namespace kl

@@ -13,8 +13,11 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xe ? 2
-                  : (lead >> 3) == 0x1e ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xe  ? 2
+                    : (lead >> 3) == 0x1e ? 3
+                                          : -1;
         if (extra < 0 || text.size() - i <= static_cast<std::size_t>(extra)) return std::nullopt;
         char32_t point = extra == 0 ? lead : lead & (0x3f >> extra);
         for (int k = 1; k <= extra; ++k) {
@@ -37,11 +40,11 @@ bool IsAllowed(char32_t c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == ' ' || c == '-' || c == '_' || c == '.';
     }
-    if (c <= 0xa0 || c == 0xad) return false;                  // C1 controls, no-break, soft hyphen
-    if (c >= 0x2000 && c <= 0x206f) return false;              // spaces, joiners, bidi controls
+    if (c <= 0xa0 || c == 0xad) return false;      // C1 controls, no-break, soft hyphen
+    if (c >= 0x2000 && c <= 0x206f) return false;  // spaces, joiners, bidi controls
     if (c == 0xfeff || (c >= 0xfff0 && c <= 0xffff)) return false;  // byte-order mark, specials
-    if (c >= 0xe000 && c <= 0xf8ff) return false;              // private use
-    return c < 0xf0000;                                        // supplementary private use
+    if (c >= 0xe000 && c <= 0xf8ff) return false;                   // private use
+    return c < 0xf0000;                                             // supplementary private use
 }
 
 }  // namespace
@@ -54,7 +57,8 @@ std::optional<std::string> DisplayNameProblem(std::string_view name) {
         return "a display name has 3 to 25 characters";
     }
     for (char32_t c : *points) {
-        if (!IsAllowed(c)) return "a display name holds letters, digits, spaces, '-', '_' and '.' only";
+        if (!IsAllowed(c))
+            return "a display name holds letters, digits, spaces, '-', '_' and '.' only";
     }
     if (points->front() == U' ' || points->back() == U' ') {
         return "a display name does not begin or end with a space";

@@ -6,8 +6,9 @@ namespace kl {
 namespace {
 
 TEST(BackendError, MessageIsOneLineAndReportNamesRequestKindAndDetail) {
-    BackendError error = MakeBackendError(BackendOperation::GetLeaderboard,
-                                          BackendErrorKind::ServiceFault, "broke\nbadly", "disk I/O");
+    BackendError error =
+        MakeBackendError(BackendOperation::GetLeaderboard, BackendErrorKind::ServiceFault,
+                         "broke\nbadly", "disk I/O");
     EXPECT_EQ(error.kind, BackendErrorKind::ServiceFault);
     EXPECT_EQ(error.message, "broke badly");
     EXPECT_EQ(error.report,

@@ -324,7 +324,8 @@ TEST_F(LocalGameBackendTest, MalformedRequestsAreInvalid) {
     backend->UpdateStatistics({{{"", 1, std::nullopt}}}, unnamed.Success(), unnamed.Failure());
     backend->UpdateStatistics({{{"S", 1, 3}}}, versioned.Success(), versioned.Failure());
     Reply<LeaderboardResult> negative, tooMany, zero;
-    backend->GetLeaderboard({"S", -1, 30, {}, std::nullopt}, negative.Success(), negative.Failure());
+    backend->GetLeaderboard({"S", -1, 30, {}, std::nullopt}, negative.Success(),
+                            negative.Failure());
     backend->GetLeaderboard({"S", 0, 101, {}, std::nullopt}, tooMany.Success(), tooMany.Failure());
     backend->GetLeaderboard({"S", 0, 0, {}, std::nullopt}, zero.Success(), zero.Failure());
     Pump();
@@ -351,9 +352,11 @@ TEST_F(LocalGameBackendTest, PlayersNamesCountriesAndBestsOutliveTheProcess) {
     ASSERT_EQ(board.entries.size(), 2u);
     EXPECT_EQ(board.entries[0].displayName, "Bob");
     EXPECT_EQ(board.entries[0].value, -800);
-    EXPECT_EQ(board.entries[0].profile.locations.at(0).countryCode, std::optional<std::string>("FR"));
+    EXPECT_EQ(board.entries[0].profile.locations.at(0).countryCode,
+              std::optional<std::string>("FR"));
     EXPECT_EQ(board.entries[1].displayName, "Alice");
-    EXPECT_EQ(board.entries[1].profile.locations.at(0).countryCode, std::optional<std::string>("JP"));
+    EXPECT_EQ(board.entries[1].profile.locations.at(0).countryCode,
+              std::optional<std::string>("JP"));
 }
 
 TEST_F(LocalGameBackendTest, OfflineSignInFailsAsUnreachable) {
