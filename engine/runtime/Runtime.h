@@ -4,6 +4,7 @@
 // tools step it frame by frame on a manual clock; the game runs it in real time.
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/Store.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 
@@ -22,6 +23,7 @@ public:
     Scheduler& Routines() { return scheduler_; }
     Scene& GetScene() { return scene_; }
     FrameLoop& Loop() { return loop_; }
+    Store& GetStore() { return store_; }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -32,6 +34,8 @@ public:
     bool QuitRequested() const { return quit_; }
 
 private:
+    // The store outlives the scene: it saves on an orderly exit, after every destroy step.
+    Store store_{Store::DefaultFile()};
     Clock clock_;
     Scheduler scheduler_{clock_};
     Scene scene_{scheduler_};
