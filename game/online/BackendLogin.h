@@ -6,7 +6,7 @@
 // Failures go to the log only and are dropped: nothing is retried and no event is raised.
 //
 // Needs these scene services: GameBackendClient, Store, RandomSource, DeviceIdentity
-// (OnlineServices.h provides all but the store).
+// (the run time offers the store, OnlineServices.h the rest).
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "sdk/backend/GameBackendClient.h"

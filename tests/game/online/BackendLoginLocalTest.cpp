@@ -46,7 +46,7 @@ protected:
 
     // What the device's store holds under "PlayerName" before the game starts.
     void StoreName(const std::string& device, const std::string& name) {
-        Store store(Device(device).storeFile);
+        Store store(*Device(device).storeFile);
         store.SetString("PlayerName", name);
         store.Save();
     }

@@ -15,7 +15,7 @@
 namespace kl {
 
 struct OnlineSessionSettings {
-    std::filesystem::path storeFile = Store::DefaultFile();
+    std::optional<std::filesystem::path> storeFile;  // none: the run time's own store
     LocalBackendSettings backend;
     std::optional<std::string> device;  // none: the device-id file
 };
@@ -23,13 +23,13 @@ struct OnlineSessionSettings {
 class OnlineSession {
 public:
     explicit OnlineSession(OnlineSessionSettings settings)
-        : store_(settings.storeFile),
+        : ownStore_(settings.storeFile ? std::make_unique<Store>(*settings.storeFile) : nullptr),
           online_(runtime_, OnlineParts{std::make_unique<LocalGameBackend>(settings.backend),
                                         nullptr, settings.device}),
-          login_(Start(runtime_, store_)) {}
+          login_(Start(runtime_, ownStore_.get())) {}
 
     Runtime& GetRuntime() { return runtime_; }
-    Store& GetStore() { return store_; }
+    Store& GetStore() { return ownStore_ ? *ownStore_ : runtime_.GetStore(); }
     BackendLogin& Login() { return login_; }
     LocalGameBackend& Backend() { return static_cast<LocalGameBackend&>(online_.Client()); }
 
@@ -49,13 +49,13 @@ public:
     }
 
 private:
-    static BackendLogin& Start(Runtime& runtime, Store& store) {
-        runtime.GetScene().Provide(store);
+    static BackendLogin& Start(Runtime& runtime, Store* ownStore) {
+        if (ownStore != nullptr) runtime.GetScene().Provide(*ownStore);
         return runtime.GetScene().CreateNode("BackendLogin").Add<BackendLogin>();
     }
 
     Runtime runtime_;
-    Store store_;
+    std::unique_ptr<Store> ownStore_;  // another device's store, kept in a file of its own
     OnlineServices online_;
     BackendLogin& login_;
 };
