@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/Tweens.h"
 
 #include <functional>
 
@@ -22,6 +23,7 @@ public:
     Scheduler& Routines() { return scheduler_; }
     Scene& GetScene() { return scene_; }
     FrameLoop& Loop() { return loop_; }
+    Tweens& GetTweens() { return tweens_; }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -36,6 +38,7 @@ private:
     Scheduler scheduler_{clock_};
     Scene scene_{scheduler_};
     FrameLoop loop_{clock_};
+    Tweens tweens_{scene_, clock_, loop_};
     bool quit_ = false;
 };
 
