@@ -18,7 +18,7 @@ std::vector<Audio::PlayingVoice> Audio::Playing() const {
     AudioDevice* device = AudioDevice::IfOpen();
     if (device == nullptr) return out;
     device->ForEachActive([&](AudioDevice::VoiceId id, const AudioDevice::Voice& voice) {
-        out.push_back({voice.source.Get(), voice.clip, voice.oneShot, device->AppliedVolume(id)});
+        out.push_back({voice.source.Get(), voice.clip, voice.oneShot, device->AppliedVolume(id), id.serial});
     });
     return out;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/FrameLoop.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
         std::shared_ptr<AudioClip> clip;
         bool oneShot;
         float volume;  // as the device plays it, 0 to 1
+        std::uint64_t serial;  // grows with every start: a restart is a new voice
     };
     // Every sound playing now, in channel order.
     std::vector<PlayingVoice> Playing() const;

@@ -18,7 +18,9 @@ constexpr int kFirstChannels = 16;
 // dropped with a warning rather than growing the mixer for ever.
 constexpr int kMaxChannels = 256;
 
+// A volume that is not a number (a stored "nan" read back as the master volume) is silence.
 int ToMixVolume(float volume) {
+    if (!(volume > 0)) return 0;
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kl {
 namespace {
 
@@ -58,9 +60,12 @@ TEST_F(AudioSourceTest, PlaysItsClipUntilStopped) {
 TEST_F(AudioSourceTest, PlayRestartsTheClipFromItsStart) {
     source.SetClip(music);
     source.Play();
+    auto first = Playing();
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_EQ(Playing().size(), 1u);
+    auto second = Playing();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second[0].serial, first[0].serial);
 }
 
 TEST_F(AudioSourceTest, ChangingTheClipStopsTheOldOneAndTheSameClipChangesNothing) {
@@ -131,6 +136,17 @@ TEST_F(AudioSourceTest, TheMixerScalesEverythingRoutedThroughItByTheFrameEnd) {
     runtime.StepFrame();
     EXPECT_NEAR(Playing()[0].volume, 1.0f, kStep);
     EXPECT_NEAR(source.VoiceVolume(1), 0.5f * 3.98107f, 1e-4f);
+}
+
+TEST_F(AudioSourceTest, AMixerLevelThatIsNotANumberIsSilence) {
+    auto mixer = std::make_shared<AudioMixer>(std::vector<std::string>{"MasterVolume"});
+    source.SetOutput(mixer);
+    source.SetClip(music);
+    source.Play();
+    ASSERT_TRUE(mixer->SetFloat("MasterVolume", std::nanf("")));
+    runtime.StepFrame();
+    ASSERT_EQ(Playing().size(), 1u);
+    EXPECT_EQ(Playing()[0].volume, 0);
 }
 
 TEST_F(AudioSourceTest, ADestroyedSourceFallsSilentAtTheEndOfTheFrame) {
