@@ -1,0 +1,15 @@
+#include "game/core/CoreComponents.h"
+
+#include "game/core/AudioManager.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/CustomTestController.h"
+
+namespace kl {
+
+void RegisterCoreComponents(content::Registry& r) {
+    r.Add<AudioManager>("AudioManager");
+    r.Add<ConfigManager>("ConfigManager");
+    r.Add<CustomTestController>("CustomTestController");
+}
+
+}  // namespace kl
