@@ -1,12 +1,11 @@
 #include "engine/content/Loader.h"
 
+#include "engine/content/JsonFile.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace kl::content {
 
@@ -256,33 +255,16 @@ std::shared_ptr<const ContentTemplate> Loader::Load(const std::string& path) con
         log::Error("{}: the content path {}", path, why);
         return nullptr;
     }
-    std::filesystem::path file = root_ / path;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        log::Error("{}: the file is missing", path);
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        log::Error("{}: the file cannot be read", path);
-        return nullptr;
-    }
-    return Parse(text.str(), path);
+    auto document = ReadJsonFile(root_, path);
+    return document ? Build(*document, path) : nullptr;
 }
 
 std::shared_ptr<const ContentTemplate> Loader::Parse(const std::string& text, const std::string& file) const {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        // The library's text reads "[json.exception.parse_error.101] parse error at line 3, ...".
-        std::string detail = e.what();
-        auto at = detail.find(" at line ");
-        log::Error("{}: not valid JSON: {}", file, at == std::string::npos ? detail : detail.substr(at + 4));
-        return nullptr;
-    }
+    auto document = ParseJson(text, file);
+    return document ? Build(*document, file) : nullptr;
+}
+
+std::shared_ptr<const ContentTemplate> Loader::Build(const nlohmann::json& document, const std::string& file) const {
     Reader reader(registry_, assets_, file);
     auto data = reader.Read(document);
     if (!data) return nullptr;

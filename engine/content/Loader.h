@@ -5,9 +5,12 @@
 #include "engine/content/ContentPath.h"
 #include "engine/content/ContentTemplate.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace kl::content {
 
@@ -24,8 +27,11 @@ public:
     std::shared_ptr<const ContentTemplate> Parse(const std::string& text, const std::string& file) const;
 
     const std::filesystem::path& Root() const { return root_; }
+    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
 
 private:
+    std::shared_ptr<const ContentTemplate> Build(const nlohmann::json& document, const std::string& file) const;
+
     const Registry& registry_;
     AssetSource* assets_;
     std::filesystem::path root_;

@@ -2,6 +2,8 @@
 // The run time the game's components live in: one clock, one routine scheduler, one scene
 // and the frame loop that drives them (its order is in engine/time/FrameLoop.h). Tests and
 // tools step it frame by frame on a manual clock; the game runs it in real time.
+#include "engine/assets/Assets.h"
+#include "engine/content/Registry.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
@@ -22,6 +24,8 @@ public:
     Scheduler& Routines() { return scheduler_; }
     Scene& GetScene() { return scene_; }
     FrameLoop& Loop() { return loop_; }
+    content::Registry& Components() { return components_; }
+    Assets& GetAssets() { return assets_; }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -36,6 +40,10 @@ private:
     Scheduler scheduler_{clock_};
     Scene scene_{scheduler_};
     FrameLoop loop_{clock_};
+    content::Registry components_;
+    // Made before the routine phase's other work is added, so finished loads wake their
+    // awaiting routines in the same frame.
+    Assets assets_{scene_, clock_, loop_, components_};
     bool quit_ = false;
 };
 
