@@ -67,6 +67,7 @@ InstanceLoad Assets::InstantiateAsync(const std::string& key, Node* parent) {
     Queue([state] { return state->status == LoadStatus::Pending; },
           [this, state, key, parentRef = Weak<Node>(parent), hadParent = parent != nullptr] {
               FinishInstance(*state, key, parentRef, hadParent);
+              if (state->status == LoadStatus::Succeeded) instances_.push_back(state);
           });
     return InstanceLoad(state);
 }
@@ -81,6 +82,18 @@ void Assets::FinishInstance(detail::LoadState<Weak<Node>>& state, const std::str
     if (!tmpl) return Fail(state, "key \"" + key + "\": \"" + *path + "\" could not be loaded as a template");
     state.result = Weak<Node>(scene_.Instantiate(*tmpl, parent.Get()));
     state.status = LoadStatus::Succeeded;
+}
+
+bool Assets::ReleaseInstance(Node& root) {
+    std::erase_if(instances_, [](auto& s) { return s->status != LoadStatus::Succeeded || !s->result; });
+    for (auto& state : instances_) {
+        if (state->result.Get() == &root) {
+            Release(InstanceLoad(state));
+            return true;
+        }
+    }
+    log::Warn("Assets: node \"{}\" is not an instance the catalogue holds; not released", root.Name());
+    return false;
 }
 
 void Assets::Queue(std::function<bool()> pending, std::function<void()> finish) {

@@ -62,6 +62,9 @@ public:
     // instance is destroyed (deferred, like every destroy); a finished asset is let go.
     template <class R>
     void Release(const LoadHandle<R>& handle);
+    // Releases the instance whose root is `root`, as its handle would. False (with a warning)
+    // when `root` is not the root of an instance this catalogue made and still holds.
+    bool ReleaseInstance(Node& root);
 
     // The frame's routine phase: finishes the loads started on earlier frames.
     void Pump();
@@ -90,6 +93,7 @@ private:
     std::map<std::string, std::shared_ptr<const content::ContentTemplate>> templates_;
     std::set<std::string> templatesInProgress_;
     std::vector<Request> requests_;
+    std::vector<std::shared_ptr<detail::LoadState<Weak<Node>>>> instances_;  // made, not yet released
 };
 
 template <class T>

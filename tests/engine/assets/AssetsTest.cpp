@@ -22,7 +22,7 @@ struct Text {
 };
 
 // A small template: a node tree whose components refer to each other and to an asset.
-const char* const kSmall = R"({"nodes": [{"id": "root", "name": "Small", "components": [{"type": "Target", "id": "t"}],
+const char* const kSmall = R"({"nodes": [{"id": "root", "name": "Small", "position": [0, 2, 0], "components": [{"type": "Target", "id": "t"}],
     "children": [{"name": "Kid", "position": [1, 0, 0],
         "components": [{"type": "AllKinds", "fields": {"target": "#t", "node": "#root", "picture": "sprites/a.svg"}}]}]}]})";
 
@@ -150,6 +150,7 @@ TEST_F(AssetsTest, AMissingKeyOrFileFailsOnALaterFrameWithALogLine) {
 }
 
 TEST_F(AssetsTest, InstantiatesATemplateUnderAParentWithItsReferencesResolved) {
+    parent.SetPosition({5, 0, 0});
     InstanceLoad load = assets.InstantiateAsync("small", &parent);
     EXPECT_EQ(parent.ChildCount(), 0);
     runtime.StepFrame();
@@ -158,6 +159,8 @@ TEST_F(AssetsTest, InstantiatesATemplateUnderAParentWithItsReferencesResolved) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Parent(), &parent);
     EXPECT_EQ(root->Name(), "Small");
+    EXPECT_EQ(root->LocalPosition(), (Vec3{0, 2, 0}));  // placed within the parent
+    EXPECT_EQ(root->Position(), (Vec3{5, 2, 0}));
     Node* kid = root->FindChild("Kid");
     ASSERT_NE(kid, nullptr);
     EXPECT_EQ(kid->LocalPosition(), (Vec3{1, 0, 0}));
@@ -196,6 +199,19 @@ TEST_F(AssetsTest, ReleasingAnInstanceDestroysItAtTheEndOfTheFrame) {
     EXPECT_FALSE(root.IsAlive());
     EXPECT_EQ(parent.ChildCount(), 0);
     assets.Release(load);  // a second release does nothing
+}
+
+TEST_F(AssetsTest, AnInstanceCanBeReleasedByItsRootNode) {
+    InstanceLoad load = assets.InstantiateAsync("small", &parent);
+    runtime.StepFrame();
+    Node& root = *load.Result();
+    EXPECT_FALSE(assets.ReleaseInstance(parent));
+    EXPECT_TRUE(capture.Has(log::Level::Warn,
+                            "Assets: node \"Parent\" is not an instance the catalogue holds; not released"));
+    EXPECT_TRUE(assets.ReleaseInstance(root));
+    EXPECT_EQ(load.Status(), LoadStatus::Released);
+    runtime.StepFrame();
+    EXPECT_EQ(parent.ChildCount(), 0);
 }
 
 TEST_F(AssetsTest, ReleasingWhileInFlightCancelsCleanly) {
