@@ -1,11 +1,18 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace kl {
 
-Audio::Audio(Scene& scene, FrameLoop& loop) {
+Audio::Audio(Scene& scene, FrameLoop& loop, Assets& assets, content::Registry& components) {
     scene.Provide(*this);
+    assets.RegisterLoader<AudioClip>(&AudioClip::Load);
+    assets.RegisterLoader<AudioMixer>(&AudioMixer::Load);
+    RegisterAudioComponents(components);
     loop.Add(Phase::LateFrame, [this] { Sync(); });
 }
 

@@ -3,6 +3,9 @@
 // this keeps what sounds in step with what the game set during the frame: after the late
 // per-frame steps it applies every mixer's parameters to the voices routed through it and
 // silences the voices of sources that are gone. It also lets tests see what is playing.
+// It teaches the asset catalogue to load clips (OGG or WAV) and mixers (JSON), and the
+// content the AudioSource component.
+#include "engine/content/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/FrameLoop.h"
 
@@ -12,12 +15,13 @@
 
 namespace kl {
 
+class Assets;
 class AudioClip;
 class AudioSource;
 
 class Audio {
 public:
-    Audio(Scene& scene, FrameLoop& loop);
+    Audio(Scene& scene, FrameLoop& loop, Assets& assets, content::Registry& components);
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 

@@ -1,5 +1,6 @@
 #include "game/core/CoreComponents.h"
 
+#include "engine/assets/Assets.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/CustomTestController.h"
@@ -11,5 +12,7 @@ void RegisterCoreComponents(content::Registry& r) {
     r.Add<ConfigManager>("ConfigManager");
     r.Add<CustomTestController>("CustomTestController");
 }
+
+void RegisterCoreAssets(Assets& assets) { assets.RegisterLoader<MainConfig>(&MainConfig::Load); }
 
 }  // namespace kl

@@ -167,5 +167,21 @@ TEST(AudioComponentsTest, TheSourceIsDescribedForContent) {
     for (const char* field : {"clip", "volume", "loop", "output"}) EXPECT_NE(type->FindField(field), nullptr) << field;
 }
 
+TEST(AudioAssetsTest, ContentClipsAndMixersLoadThroughTheCatalogueByIdentity) {
+    Runtime runtime;
+    Assets& assets = runtime.GetAssets();
+    auto title = assets.Load<AudioClip>("sounds/title.ogg");
+    auto click = assets.Load<AudioClip>("sounds/click.wav");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(assets.Load<AudioClip>("sounds/title.ogg"), title);
+    EXPECT_NE(title, click);
+    auto mixer = assets.Load<AudioMixer>("audio/MainMixer.json");
+    ASSERT_NE(mixer, nullptr);
+    float level = 99;
+    EXPECT_TRUE(mixer->GetFloat("MasterVolume", level));
+    EXPECT_EQ(level, 0);
+}
+
 }  // namespace
 }  // namespace kl

@@ -1,5 +1,8 @@
 #include "game/core/CoreComponents.h"
 
+#include "engine/runtime/Runtime.h"
+#include "game/core/MainConfig.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +26,16 @@ TEST(CoreComponentsTest, EveryCoreTypeIsRegisteredWithItsFields) {
         EXPECT_EQ(type->FieldList().size(), c.fields.size()) << c.type;
         for (const auto& field : c.fields) EXPECT_NE(type->FindField(field), nullptr) << c.type << "." << field;
     }
+}
+
+TEST(CoreComponentsTest, TheContentMainConfigLoadsAsAnAsset) {
+    Runtime runtime;
+    RegisterCoreAssets(runtime.GetAssets());
+    auto config = runtime.GetAssets().Load<MainConfig>("config/MainConfig.json");
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->EnableBootLogo);
+    EXPECT_TRUE(config->EnableCommentButton);
+    EXPECT_FALSE(config->DemoVersion);
 }
 
 }  // namespace
