@@ -2,18 +2,30 @@
 // The run time the game's components live in: one clock, one routine scheduler, one scene
 // and the frame loop that drives them (its order is in engine/time/FrameLoop.h). Tests and
 // tools step it frame by frame on a manual clock; the game runs it in real time.
+#include "engine/input/Input.h"
+#include "engine/render/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 
 #include <functional>
+#include <memory>
 
 namespace kl {
 
+// What the run time draws to: nothing (the default, for tests of logic), SDL's dummy
+// driver with an offscreen target of width x height pixels, or a window of that size.
+struct RuntimeOptions {
+    Display display = Display::None;
+    int width = 540;
+    int height = 960;
+};
+
 class Runtime {
 public:
-    Runtime();
+    explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -22,6 +34,10 @@ public:
     Scheduler& Routines() { return scheduler_; }
     Scene& GetScene() { return scene_; }
     FrameLoop& Loop() { return loop_; }
+    Input& GetInput() { return *input_; }
+    // Null without a display.
+    Platform* GetPlatform() { return platform_.get(); }
+    Renderer* GetRenderer() { return renderer_.get(); }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -36,6 +52,9 @@ private:
     Scheduler scheduler_{clock_};
     Scene scene_{scheduler_};
     FrameLoop loop_{clock_};
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Renderer> renderer_;
     bool quit_ = false;
 };
 
