@@ -14,10 +14,14 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
 void Camera::SetRect(Rect r) {
-    float left = Clamp01(r.x), right = Clamp01(r.x + r.width);
-    float bottom = Clamp01(r.y), top = Clamp01(r.y + r.height);
-    rectPosition = {left, bottom};
-    rectSize = {std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    rectPosition = {r.x, r.y};
+    rectSize = {r.width, r.height};
+}
+
+Rect Camera::GetRect() const {
+    float left = Clamp01(rectPosition.x), right = Clamp01(rectPosition.x + rectSize.x);
+    float bottom = Clamp01(rectPosition.y), top = Clamp01(rectPosition.y + rectSize.y);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
 PixelRect Camera::PixelViewport(ScreenSize screen) const {

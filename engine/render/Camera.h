@@ -41,9 +41,9 @@ public:
     // Half the height of the view in world units.
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size) { orthographicSize = size; }
-    // The viewport rectangle. Setting it keeps it inside the screen: edges are clamped to
-    // [0, 1], so reading it back gives the rectangle actually used.
-    Rect GetRect() const { return {rectPosition.x, rectPosition.y, rectSize.x, rectSize.y}; }
+    // The viewport rectangle as used: its edges clamped to [0, 1], so a rectangle reaching
+    // past the screen reads back as the part of it on the screen.
+    Rect GetRect() const;
     void SetRect(Rect r);
     // Cameras draw in increasing depth; equal depths keep hierarchy order.
     int Depth() const { return depth; }

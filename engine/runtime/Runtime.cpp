@@ -9,6 +9,7 @@ Runtime::Runtime(RuntimeOptions options) {
     scene_.Provide(clock_);
     scene_.Provide(scheduler_);
     scene_.Provide(*this);
+    scene_.Provide(store_);
     if (options.display != Display::None) {
         platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
         scene_.Provide(*platform_);

@@ -7,8 +7,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/Store.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/Tweens.h"
 
 #include <functional>
 #include <memory>
@@ -34,6 +36,8 @@ public:
     Scheduler& Routines() { return scheduler_; }
     Scene& GetScene() { return scene_; }
     FrameLoop& Loop() { return loop_; }
+    Store& GetStore() { return store_; }
+    Tweens& GetTweens() { return tweens_; }
     Input& GetInput() { return *input_; }
     // Null without a display.
     Platform* GetPlatform() { return platform_.get(); }
@@ -48,10 +52,13 @@ public:
     bool QuitRequested() const { return quit_; }
 
 private:
+    // The store outlives the scene: it saves on an orderly exit, after every destroy step.
+    Store store_{Store::DefaultFile()};
     Clock clock_;
     Scheduler scheduler_{clock_};
     Scene scene_{scheduler_};
     FrameLoop loop_{clock_};
+    Tweens tweens_{scene_, clock_, loop_};
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Renderer> renderer_;
