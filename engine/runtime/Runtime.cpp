@@ -5,12 +5,19 @@
 
 namespace kl {
 
-Runtime::Runtime() {
+Runtime::Runtime(RuntimeOptions options) {
     scene_.Provide(clock_);
     scene_.Provide(scheduler_);
     scene_.Provide(*this);
     scene_.Provide(store_);
     scene_.Provide(components_);
+    if (options.display != Display::None) {
+        platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
+        scene_.Provide(*platform_);
+    }
+    input_ = std::make_unique<Input>(scene_, loop_, platform_.get());
+    input_->OnQuit.Add([this] { Quit(); });
+    if (platform_) renderer_ = std::make_unique<Renderer>(scene_, loop_, *platform_);
     loop_.Add(Phase::PhysicsFirstFrame, [this] { scene_.RunFirstFrameSteps(); });
     loop_.Add(Phase::ComponentPhysics, [this] { scene_.RunPhysicsSteps(); });
     loop_.Add(Phase::FirstFrame, [this] { scene_.RunFirstFrameSteps(); });
