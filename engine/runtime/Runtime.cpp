@@ -1,5 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/input/InputComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Sprite.h"
+
 #include <chrono>
 #include <thread>
 
@@ -11,6 +15,10 @@ Runtime::Runtime(RuntimeOptions options) {
     scene_.Provide(*this);
     scene_.Provide(store_);
     scene_.Provide(components_);
+    // The run time's own component types and asset kinds; the game adds its own.
+    RegisterRenderComponents(components_);
+    RegisterInputComponents(components_);
+    assets_.RegisterLoader<Sprite>(&Sprite::Load);
     if (options.display != Display::None) {
         platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
         scene_.Provide(*platform_);
