@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/core/AudioManager.h"
+#include "game/core/CameraManager.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/CustomTestController.h"
 
@@ -9,6 +10,7 @@ namespace kl {
 
 void RegisterCoreComponents(content::Registry& r) {
     r.Add<AudioManager>("AudioManager");
+    r.Add<CameraManager>("CameraManager");
     r.Add<ConfigManager>("ConfigManager");
     r.Add<CustomTestController>("CustomTestController");
 }

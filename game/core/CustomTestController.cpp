@@ -1,5 +1,6 @@
 #include "game/core/CustomTestController.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
@@ -57,7 +58,11 @@ void CustomTestController::PointJavaHome() {
 }
 
 void CustomTestController::OnFrame() {
-    // Keys are wired once the input library is in the run time.
+    const Input& input = GetScene().Service<Input>();
+    Store& store = GetScene().Service<Store>();
+    // Both in one frame: the wipe first, so the unlock survives it.
+    if (input.GetKeyDown(Key::Keypad1)) WipeStore(store);
+    if (input.GetKeyDown(Key::Keypad2)) UnlockStages(store);
 }
 
 void CustomTestController::WipeStore(Store& store) {

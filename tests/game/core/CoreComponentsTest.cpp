@@ -19,6 +19,7 @@ TEST(CoreComponentsTest, EveryCoreTypeIsRegisteredWithItsFields) {
     content::Registry registry;
     RegisterCoreComponents(registry);
     for (const Case& c : {Case{"AudioManager", {"bgmAudioSource", "seAudioSource", "mainAudioMixer", "bgmFadeDuration"}},
+                          Case{"CameraManager", {"Camera", "UICamera"}},
                           Case{"ConfigManager", {"mainConfig"}},
                           Case{"CustomTestController", {}}}) {
         const content::ComponentType* type = registry.Find(c.type);

@@ -1,5 +1,6 @@
 #include "game/core/CustomTestController.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/engine/audio/TestFiles.h"
@@ -104,6 +105,57 @@ TEST_F(DeveloperKeysTest, TheUnlockClearsStagesOneToFortyWithThreeStarsAndSaves)
     EXPECT_EQ(reread.GetInt("StageStar_41"), 2);
     EXPECT_FALSE(reread.HasKey("StageStar_0"));
     EXPECT_TRUE(capture.Has(log::Level::Info, "SetInt(HIGHEST_COMPLETED_STAGE 40)"));
+}
+
+class KeypadTest : public ::testing::Test {
+protected:
+    KeypadTest() { runtime.GetScene().CreateNode("dev").Add<CustomTestController>(testing::DataFile("none.json")); }
+    int Unlocks() const {
+        int count = 0;
+        for (const auto& line : capture.Lines()) count += line.text == "SetInt(HIGHEST_COMPLETED_STAGE 40)";
+        return count;
+    }
+    Runtime runtime;
+    Store& store = runtime.GetScene().Service<Store>();
+    Input& input = runtime.GetScene().Service<Input>();
+    log::Capture capture;
+};
+
+TEST_F(KeypadTest, KeypadOneWipesOncePerPress) {
+    store.SetString("PlayerName", "Tester");
+    input.InjectKey(Key::Keypad1, true);
+    runtime.StepFrame();
+    EXPECT_FALSE(store.HasKey("PlayerName"));
+    store.SetString("PlayerName", "Again");
+    runtime.StepFrames(3);  // still held
+    EXPECT_TRUE(store.HasKey("PlayerName"));
+    input.InjectKey(Key::Keypad1, false);
+    runtime.StepFrame();
+    input.TapKey(Key::Keypad1);
+    runtime.StepFrame();
+    EXPECT_FALSE(store.HasKey("PlayerName"));
+}
+
+TEST_F(KeypadTest, KeypadTwoUnlocksOncePerPress) {
+    input.InjectKey(Key::Keypad2, true);
+    runtime.StepFrames(4);
+    EXPECT_EQ(Unlocks(), 1);
+    EXPECT_EQ(store.GetInt("HIGHEST_COMPLETED_STAGE"), 40);
+    input.InjectKey(Key::Keypad2, false);
+    runtime.StepFrame();
+    input.TapKey(Key::Keypad2);
+    runtime.StepFrames(2);
+    EXPECT_EQ(Unlocks(), 2);
+}
+
+TEST_F(KeypadTest, BothInOneFrameWipeFirstThenUnlock) {
+    store.SetFloat("Volume", 0.3f);
+    input.InjectKey(Key::Keypad1, true);
+    input.InjectKey(Key::Keypad2, true);
+    runtime.StepFrame();
+    EXPECT_FALSE(store.HasKey("Volume"));
+    EXPECT_EQ(store.GetInt("StageStar_40"), 3);
+    EXPECT_EQ(Unlocks(), 1);
 }
 
 }  // namespace
