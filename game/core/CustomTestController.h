@@ -2,7 +2,7 @@
 // A developer's aid the scene may carry. Keypad 1 wipes everything stored on the device;
 // keypad 2 marks the first 40 stages cleared with three stars each. On its first frame it
 // also points JAVA_HOME at the build machine's JDK (from content/settings/developer.json,
-// key "javaHome"), which the mobile build tools read from the running editor process.
+// key "javaHome"), for the build tools that this process starts.
 #include "engine/scene/Component.h"
 
 #include <filesystem>
