@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <chrono>
 #include <thread>
 
@@ -16,6 +18,7 @@ Runtime::Runtime() {
     loop_.Add(Phase::Routines, [this] { scheduler_.Resume(); });
     loop_.Add(Phase::LateFrame, [this] { scene_.RunLateFrameSteps(); });
     loop_.Add(Phase::Destroy, [this] { scene_.RunDeferredDestroys(); });
+    physics_ = std::make_unique<PhysicsWorld>(scene_, loop_);
 }
 
 Runtime::~Runtime() {

@@ -8,8 +8,11 @@
 #include "engine/time/FrameLoop.h"
 
 #include <functional>
+#include <memory>
 
 namespace kl {
+
+class PhysicsWorld;
 
 class Runtime {
 public:
@@ -22,6 +25,7 @@ public:
     Scheduler& Routines() { return scheduler_; }
     Scene& GetScene() { return scene_; }
     FrameLoop& Loop() { return loop_; }
+    PhysicsWorld& Physics() { return *physics_; }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -36,6 +40,7 @@ private:
     Scheduler scheduler_{clock_};
     Scene scene_{scheduler_};
     FrameLoop loop_{clock_};
+    std::unique_ptr<PhysicsWorld> physics_;
     bool quit_ = false;
 };
 
