@@ -15,9 +15,10 @@
 //      the other collider. Components marked for destroy or on inactive nodes are skipped;
 //      disabled ones still hear them, so they can switch themselves back on.
 // A trigger contact is a pair of colliders of which at least one is a trigger; solid pairs
-// just collide. Contacts that end outside a step or while a handler runs (a collider
-// disabled or destroyed) are queued the same way and delivered when the running delivery
-// ends, or at once when none runs: game code never runs inside Box2D's callbacks.
+// just collide. A collider switched off with Collider::SetEnabled or destroyed leaves at
+// once: the exits this causes, outside a step or while a handler runs, are queued the same
+// way and delivered when the running delivery ends, or at once when none runs. A node made
+// inactive leaves at the next step (1.). Game code never runs inside Box2D's callbacks.
 //
 // The world must outlive the components in its scene (the run time destroys the scene
 // first).
