@@ -38,7 +38,6 @@ Vec2 PhysicsWorld::Gravity() const { return physics::FromB2(world_.GetGravity())
 void PhysicsWorld::SetGravity(Vec2 gravity) { world_.SetGravity(physics::ToB2(gravity)); }
 
 std::vector<DebugLine> PhysicsWorld::DebugLines() const {
-    if (!debugDraw_) return {};
     return physics::PhysicsDebugLines(world_);
 }
 

@@ -60,10 +60,7 @@ public:
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);
 
-    // The debug overlay: DebugLines() gives every fixture outline and joint while it is
-    // switched on, and nothing while it is off.
-    void SetDebugDraw(bool on) { debugDraw_ = on; }
-    bool DebugDrawEnabled() const { return debugDraw_; }
+    // For the debug overlay: every enabled fixture outline and joint, in world units.
     std::vector<DebugLine> DebugLines() const;
 
     b2World& Raw() { return world_; }
@@ -98,7 +95,6 @@ private:
     std::vector<Joint*> joints_;
     std::int64_t steps_ = 0;
     bool delivering_ = false;
-    bool debugDraw_ = false;
 };
 
 }  // namespace kl

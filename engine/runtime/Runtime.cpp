@@ -30,7 +30,7 @@ Runtime::Runtime(RuntimeOptions options) {
     input_->OnQuit.Add([this] { Quit(); });
     physics_ = std::make_unique<PhysicsWorld>(scene_, loop_);
     if (platform_) renderer_ = std::make_unique<Renderer>(scene_, loop_, *platform_);
-    // The overlay shows the physics outlines while both it and the world's debug draw are on.
+    // The renderer's debug overlay, when switched on, shows the physics outlines.
     if (renderer_) renderer_->SetDebugLines([this] { return physics_->DebugLines(); });
     loop_.Add(Phase::PhysicsFirstFrame, [this] { scene_.RunFirstFrameSteps(); });
     loop_.Add(Phase::ComponentPhysics, [this] { scene_.RunPhysicsSteps(); });

@@ -21,19 +21,13 @@ int Count(const std::vector<DebugLine>& lines, Color color) {
 
 class DebugLinesTest : public PhysicsTest {};
 
-TEST_F(DebugLinesTest, NothingIsDrawnUntilSwitchedOn) {
+TEST_F(DebugLinesTest, ABoxIsOutlinedByItsFourEdges) {
+    EXPECT_TRUE(world.DebugLines().empty());
     MakeNode("wall", {0, 0, 0}).Add<BoxCollider>(Vec2{1, 1});
-    EXPECT_FALSE(world.DebugDrawEnabled());
-    EXPECT_TRUE(world.DebugLines().empty());
-    world.SetDebugDraw(true);
-    EXPECT_TRUE(world.DebugDrawEnabled());
     EXPECT_EQ(world.DebugLines().size(), 4u);
-    world.SetDebugDraw(false);
-    EXPECT_TRUE(world.DebugLines().empty());
 }
 
 TEST_F(DebugLinesTest, EachKindOfColliderHasItsColour) {
-    world.SetDebugDraw(true);
     MakeNode("wall", {0, 0, 0}).Add<BoxCollider>(Vec2{1, 1});
     Node& zone = MakeNode("zone", {3, 0, 0});
     zone.Add<CircleCollider>(0.5f, ColliderDef{.isTrigger = true});
@@ -52,7 +46,6 @@ TEST_F(DebugLinesTest, EachKindOfColliderHasItsColour) {
 }
 
 TEST_F(DebugLinesTest, TheOutlineIsWhereTheShapeIs) {
-    world.SetDebugDraw(true);
     Node& wall = MakeNode("wall", {2, 1, 0});
     wall.SetEulerAngles({0, 0, 90});
     wall.Add<BoxCollider>(Vec2{2, 1});
@@ -71,7 +64,6 @@ TEST_F(DebugLinesTest, TheOutlineIsWhereTheShapeIs) {
 }
 
 TEST_F(DebugLinesTest, JointsAreDrawnAndInactiveNodesAreNot) {
-    world.SetDebugDraw(true);
     Node& top = MakeNode("top", {0, 5, 0});
     Body& anchor = top.Add<Body>(BodyDef{.type = BodyType::Static});
     Node& link = MakeNode("link", {0, 4, 0});
