@@ -33,7 +33,6 @@ public:
 
     b2Body& Get() const { return *body_; }
     Node& GetNode() const { return node_; }
-    Body* Owner() const { return owner_; }
     // The link that made a Box2D body; null for the world's ground.
     static BodyLink* Of(b2Body& body);
 
