@@ -11,6 +11,8 @@
 //                        zero again the first step the node stays, so joints hanging from
 //                        it see a moving anchor. Before its first step (new, or active
 //                        again) it is teleported instead.
+// A parent body's pull is no write of its children: a dynamic body below it keeps its own
+// pose, its node put back on it.
 #include <box2d/b2_body.h>
 
 #include <cstdint>
