@@ -91,14 +91,16 @@ void Scene::NodeActivated(Node& node) {
     for (Component* c : ready) Create(*c);
 }
 
+// What already goes with a destroyed node is not queued again: the node frees it, and a
+// second entry would point at freed memory once a destroy step asks for it.
 void Scene::Destroy(Node& node) {
-    if (node.markedForDestroy_) return;
+    if (node.IsMarkedForDestroy()) return;
     node.markedForDestroy_ = true;
     destroyQueue_.push_back(&node);
 }
 
 void Scene::Destroy(Component& component) {
-    if (component.markedForDestroy_) return;
+    if (component.IsMarkedForDestroy()) return;
     component.markedForDestroy_ = true;
     destroyQueue_.push_back(&component);
 }
