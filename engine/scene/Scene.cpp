@@ -65,16 +65,7 @@ void Scene::EndBatch() {
 }
 
 Node& Scene::Instantiate(const Template& source, Node* parent) {
-    BeginBatch();
-    Node* root = nullptr;
-    try {
-        root = &source.Build(*this, parent);
-    } catch (...) {
-        EndBatch();
-        throw;
-    }
-    EndBatch();
-    return *root;
+    return InBatch([&]() -> Node& { return source.Build(*this, parent); });
 }
 
 void Scene::NodeActivated(Node& node) {
