@@ -68,11 +68,26 @@ void Scheduler::Step(std::uint64_t id) {
     entry = Find(id);
     if (entry == nullptr) return;
     if (handle.promise().fault) {
-        log::Error("routine of {} ended by a fault: {}", entry->ownerName,
-                   Describe(handle.promise().fault));
-        Remove(id);
+        EndByFault(*entry, handle.promise().fault);
     } else if (handle.done()) {
         Remove(id);
+    }
+}
+
+void Scheduler::EndByFault(const Entry& entry, const std::exception_ptr& fault) {
+    log::Error("routine of {} ended by a fault: {}", entry.ownerName, Describe(fault));
+    Remove(entry.id);
+}
+
+bool Scheduler::WaitIsOver(const Entry& entry) {
+    auto& promise = entry.handle.promise();
+    if (!promise.waiting || !promise.ready) return false;
+    try {
+        return promise.ready();
+    } catch (...) {
+        // The condition is part of the routine: its fault ends the routine, not the frame.
+        EndByFault(entry, std::current_exception());
+        return false;
     }
 }
 
@@ -113,8 +128,7 @@ void Scheduler::Resume() {
             Remove(id);
             continue;
         }
-        auto& promise = entry->handle.promise();
-        if (promise.waiting && promise.ready && promise.ready()) Step(id);
+        if (WaitIsOver(*entry)) Step(id);
     }
     // Tasks parked while this pass runs wait for the next one.
     std::vector<ParkedTask> parked;

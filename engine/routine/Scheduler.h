@@ -49,6 +49,9 @@ private:
 
     // Runs the routine until its next wait; ends it when it finishes or faults.
     void Step(std::uint64_t id);
+    // Tests the routine's wait; a condition that throws ends the routine as a fault would.
+    bool WaitIsOver(const Entry& entry);
+    void EndByFault(const Entry& entry, const std::exception_ptr& fault);
     Entry* Find(std::uint64_t id);
     void Remove(std::uint64_t id);
 
