@@ -9,8 +9,9 @@ namespace kl {
 
 namespace {
 Scheduler* current = nullptr;
+}  // namespace
 
-std::string Describe(const std::exception_ptr& fault) {
+std::string DescribeFault(const std::exception_ptr& fault) {
     try {
         std::rethrow_exception(fault);
     } catch (const std::exception& e) {
@@ -19,7 +20,6 @@ std::string Describe(const std::exception_ptr& fault) {
         return "unknown fault";
     }
 }
-}  // namespace
 
 Scheduler::Scheduler(const Clock& clock) : clock_(clock), previous_(current) { current = this; }
 
@@ -49,11 +49,10 @@ Scheduler::Entry* Scheduler::Find(std::uint64_t id) {
 }
 
 void Scheduler::Remove(std::uint64_t id) {
-    auto it = std::find_if(routines_.begin(), routines_.end(),
-                           [id](const Entry& e) { return e.id == id; });
-    if (it == routines_.end()) return;
-    auto handle = it->handle;
-    routines_.erase(it);
+    Entry* entry = Find(id);
+    if (entry == nullptr) return;
+    auto handle = entry->handle;
+    routines_.erase(routines_.begin() + (entry - routines_.data()));
     handle.destroy();
 }
 
@@ -75,7 +74,7 @@ void Scheduler::Step(std::uint64_t id) {
 }
 
 void Scheduler::EndByFault(const Entry& entry, const std::exception_ptr& fault) {
-    log::Error("routine of {} ended by a fault: {}", entry.ownerName, Describe(fault));
+    log::Error("routine of {} ended by a fault: {}", entry.ownerName, DescribeFault(fault));
     Remove(entry.id);
 }
 

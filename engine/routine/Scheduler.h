@@ -11,6 +11,9 @@
 
 namespace kl {
 
+// The text of a fault caught in a routine or a task, for its log line.
+std::string DescribeFault(const std::exception_ptr& fault);
+
 class Scheduler {
 public:
     explicit Scheduler(const Clock& clock);
