@@ -1,7 +1,7 @@
 #pragma once
 // Owns every running routine and every task that waits, and resumes them once a frame.
 // One scheduler is current at a time: the waits find the clock and the parking place
-// through it, as a platform's coroutine library would.
+// through it, so a wait reads as a plain call inside any routine or task.
 #include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
 

@@ -82,6 +82,8 @@ public:
 private:
     void Adopt(Node& node, std::unique_ptr<Component> component);
     void Create(Component& component);
+    // Now when its node is active in the hierarchy, else when the node becomes so.
+    void CreateOnceActive(Component& component);
     template <class Hook>
     void RunLive(Hook hook, bool needStarted);
     void RunDestroyHooks(Node& node);
