@@ -1,6 +1,7 @@
 // kitline: opens the game's window, or runs headless when SDL's video driver is the dummy
 // one (the same code either way), loads content/scene.json and runs it until the window is
 // closed.
+#include "app/BackendSettings.h"
 #include "app/GameSetup.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -9,6 +10,7 @@
 #include <SDL.h>
 
 #include <exception>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -30,7 +32,9 @@ void AddDebugOverlayKey(kl::Runtime& runtime) {
 int main(int, char**) {
     try {
         kl::Runtime runtime({ChooseDisplay(), 540, 960});
-        kl::OnlineServices online(runtime);
+        kl::OnlineParts parts;
+        parts.client = std::make_unique<kl::LocalGameBackend>(kl::ReadBackendSettings(runtime.GetAssets().Root()));
+        kl::OnlineServices online(runtime, std::move(parts));
         kl::RegisterGameTypes(runtime);
         AddDebugOverlayKey(runtime);
         kl::LoadGameScene(runtime);
