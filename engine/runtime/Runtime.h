@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/Tweens.h"
 
 #include <functional>
 
@@ -24,6 +25,7 @@ public:
     Scene& GetScene() { return scene_; }
     FrameLoop& Loop() { return loop_; }
     Store& GetStore() { return store_; }
+    Tweens& GetTweens() { return tweens_; }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -40,6 +42,7 @@ private:
     Scheduler scheduler_{clock_};
     Scene scene_{scheduler_};
     FrameLoop loop_{clock_};
+    Tweens tweens_{scene_, clock_, loop_};
     bool quit_ = false;
 };
 
