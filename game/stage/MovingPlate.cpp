@@ -1,0 +1,40 @@
+#include "game/stage/MovingPlate.h"
+
+#include "engine/content/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "game/stage/MovePath.h"
+
+#include <utility>
+
+namespace kl {
+
+void MovingPlate::Describe(content::Fields<MovingPlate>& f) {
+    f.Ref("startPoint", &MovingPlate::startPoint);
+    f.Ref("endPoint", &MovingPlate::endPoint);
+    f.Field("moveDuration", &MovingPlate::moveDuration);
+    f.Enum("easeType", &MovingPlate::easeType, EaseNames());
+    f.Field("reverse", &MovingPlate::reverse);
+}
+
+void MovingPlate::OnCreate() { pathSet_ = PathIsSet(GetNode(), startPoint, endPoint, &GetNode()); }
+
+void MovingPlate::OnFirstFrame() {
+    if (!pathSet_) return;
+    if (reverse) std::swap(startPoint, endPoint);
+    GetNode().SetPosition(startPoint->Position());
+    movingSequence = BuildMoveSequence(GetScene().Service<Tweens>(), GetNode(), *startPoint, *endPoint,
+                                       moveDuration, easeType);
+}
+
+void MovingPlate::ResetState() {
+    if (movingSequence) movingSequence.Restart();
+}
+
+void MovingPlate::OnDestroyed() {
+    movingSequence.Kill();
+    if (auto* tweens = GetScene().FindService<Tweens>()) tweens->KillAll(GetNode());
+}
+
+}  // namespace kl
