@@ -8,13 +8,16 @@
 //       f.Ref("controlledTransform", &Rope::controlledTransform);  // Node* or T*, "#id" in the file
 //       f.Asset("sprite", &Rope::sprite);                  // std::shared_ptr<T>, a path under content/
 //       f.Array("timeThresholds", &Rope::timeThresholds);  // std::vector<K> or std::array<K, N> of the above
+//       f.Handler("onClick", &Button::onClick);            // kl::Event<...>: named handlers (Handlers.h)
 //   }
 //
 // Fields the file leaves out keep the constructor's defaults.
 #include "engine/content/ArrayCodec.h"
 #include "engine/content/EnumCodec.h"
 #include "engine/content/FieldEntry.h"
+#include "engine/content/HandlerCodec.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -61,6 +64,16 @@ public:
         Add(std::move(name), member, ArrayCodec<A, Codec<typename ArrayTraits<A>::Element>>{});
     }
 
+    template <class... Args>
+    void Handler(std::string name, Event<Args...> C::*member) {
+        Add(std::move(name), member, HandlerCodec<Args...>{});
+    }
+
+    // The fields a base class describes, for a type that adds its own.
+    template <class B>
+        requires std::derived_from<C, B>
+    void Base();
+
     std::vector<FieldEntry>& Entries() { return entries_; }
 
 private:
@@ -86,5 +99,36 @@ private:
 
     std::vector<FieldEntry> entries_;
 };
+
+// The `Describe` a type has, its own or inherited: a type that describes no fields of its
+// own has those of the nearest base that does.
+template <class F>
+struct DescribeOf {};
+template <class B>
+struct DescribeOf<void (*)(Fields<B>&)> {
+    using Type = B;
+};
+template <class C>
+concept Describable = requires { typename DescribeOf<decltype(&C::Describe)>::Type; };
+
+template <class C>
+std::vector<FieldEntry> DescribedFields() {
+    if constexpr (Describable<C>) {
+        using B = typename DescribeOf<decltype(&C::Describe)>::Type;
+        static_assert(std::derived_from<C, B>, "Describe must take the Fields of its own class or a base");
+        Fields<B> fields;
+        C::Describe(fields);
+        return std::move(fields.Entries());
+    } else {
+        return {};
+    }
+}
+
+template <class C>
+template <class B>
+    requires std::derived_from<C, B>
+void Fields<C>::Base() {
+    for (auto& entry : DescribedFields<B>()) entries_.push_back(std::move(entry));
+}
 
 }  // namespace kl::content

@@ -1,7 +1,8 @@
 #pragma once
 // The component types content files may name, each with its described fields. Every library
 // offers one registration function (e.g. `RegisterPhysicsComponents(kl::content::Registry&)`)
-// that calls `r.Add<Body>("Body")`; registration is explicit so no linker drops it.
+// that calls `r.Add<Body>("Body")`; registration is explicit so no linker drops it. A type
+// without a `Describe` of its own has its base class's fields (Fields.h).
 #include "engine/content/Fields.h"
 #include "engine/scene/Scene.h"
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace kl::content {
-
-template <class C>
-concept Describable = requires(Fields<C>& f) { C::Describe(f); };
 
 class ComponentType {
 public:
@@ -44,11 +42,7 @@ public:
     void Add(std::string typeName) {
         auto type = std::make_unique<ComponentType>();
         type->name_ = typeName;
-        if constexpr (Describable<C>) {
-            Fields<C> fields;
-            C::Describe(fields);
-            type->fields_ = std::move(fields.Entries());
-        }
+        type->fields_ = DescribedFields<C>();
         type->add_ = [](Node& node) -> Component& { return node.Add<C>(); };
         type->make_ = [] { return std::make_unique<C>(); };
         Put(std::move(typeName), std::move(type));

@@ -15,20 +15,44 @@ Value::Value(const nlohmann::json& json, const Where& where, AssetSource* assets
 
 bool Value::IsNull() const { return json_->is_null(); }
 bool Value::IsArray() const { return json_->is_array(); }
+bool Value::IsObject() const { return json_->is_object(); }
+bool Value::Has(const std::string& key) const { return json_->is_object() && json_->contains(key); }
+
+Value Value::Member(const std::string& key) const {
+    static const nlohmann::json none;
+    const nlohmann::json& member = Has(key) ? (*json_)[key] : none;
+    return Value(member, *where_, assets_, index_ + "." + key);
+}
+
 std::size_t Value::Size() const { return json_->is_array() ? json_->size() : 0; }
 
 Value Value::At(std::size_t i) const {
     return Value((*json_)[i], *where_, assets_, index_ + "[" + std::to_string(i) + "]");
 }
 
+std::string Where::Spot(const std::string& index) const {
+    std::string spot = file;
+    std::string separator = ": ";
+    auto part = [&](const std::string& text) {
+        spot += separator + text;
+        separator = ", ";
+    };
+    if (!node.empty()) part("node " + node);
+    if (!component.empty()) part("component " + component);
+    if (!field.empty() || !index.empty()) part("field \"" + field + index + "\"");
+    return spot;
+}
+
+void Where::Error(const std::string& what, const std::string& index) const {
+    log::Error("{}: {}{}", Spot(index), what, outcome.empty() ? "" : "; " + outcome);
+}
+
+void Where::Warn(const std::string& what, const std::string& index) const {
+    log::Warn("{}: {}; ignored", Spot(index), what);
+}
+
 bool Value::Fail(const std::string& what) const {
-    std::string line = where_->file + ":";
-    if (!where_->node.empty()) line += " node " + where_->node;
-    if (!where_->component.empty()) line += ", component " + where_->component;
-    if (!where_->field.empty()) line += ", field \"" + where_->field + index_ + "\"";
-    line += ": " + what;
-    if (!where_->outcome.empty()) line += "; " + where_->outcome;
-    log::Error("{}", line);
+    where_->Error(what, index_);
     return false;
 }
 

@@ -21,6 +21,13 @@ struct Where {
     std::string field;
     // What the loader does about a bad value here, e.g. "the component is left out".
     std::string outcome;
+
+    // "file: node N, component C, field "F<index>"", leaving out the parts not set.
+    std::string Spot(const std::string& index = {}) const;
+    // Logs "<spot>: <what>; <outcome>" as an error.
+    void Error(const std::string& what, const std::string& index = {}) const;
+    // Logs "<spot>: <what>; ignored" as a warning.
+    void Warn(const std::string& what, const std::string& index = {}) const;
 };
 
 class Value {
@@ -29,6 +36,10 @@ public:
 
     bool IsNull() const;
     bool IsArray() const;
+    bool IsObject() const;
+    bool Has(const std::string& key) const;
+    // The member `key` of an object (null when absent), reported as `key` within this value.
+    Value Member(const std::string& key) const;
     std::size_t Size() const;
     Value At(std::size_t i) const;
 
@@ -47,6 +58,8 @@ public:
 
     // Logs one error line naming the spot and `what`, and returns false.
     bool Fail(const std::string& what) const;
+    // Logs a warning about something the loader skips over here.
+    void Warn(const std::string& what) const { where_->Warn(what, index_); }
     // The value as the file wrote it, shortened, for messages.
     std::string Quoted() const;
 

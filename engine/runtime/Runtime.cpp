@@ -10,6 +10,7 @@ Runtime::Runtime() {
     scene_.Provide(scheduler_);
     scene_.Provide(*this);
     scene_.Provide(store_);
+    scene_.Provide(components_);
     loop_.Add(Phase::PhysicsFirstFrame, [this] { scene_.RunFirstFrameSteps(); });
     loop_.Add(Phase::ComponentPhysics, [this] { scene_.RunPhysicsSteps(); });
     loop_.Add(Phase::FirstFrame, [this] { scene_.RunFirstFrameSteps(); });

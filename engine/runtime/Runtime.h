@@ -2,6 +2,8 @@
 // The run time the game's components live in: one clock, one routine scheduler, one scene
 // and the frame loop that drives them (its order is in engine/time/FrameLoop.h). Tests and
 // tools step it frame by frame on a manual clock; the game runs it in real time.
+#include "engine/assets/Assets.h"
+#include "engine/content/Registry.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
@@ -26,6 +28,8 @@ public:
     FrameLoop& Loop() { return loop_; }
     Store& GetStore() { return store_; }
     Tweens& GetTweens() { return tweens_; }
+    content::Registry& Components() { return components_; }
+    Assets& GetAssets() { return assets_; }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -43,6 +47,10 @@ private:
     Scene scene_{scheduler_};
     FrameLoop loop_{clock_};
     Tweens tweens_{scene_, clock_, loop_};
+    content::Registry components_;
+    // Made before the routine phase's other work is added, so finished loads wake their
+    // awaiting routines in the same frame.
+    Assets assets_{scene_, clock_, loop_, components_};
     bool quit_ = false;
 };
 

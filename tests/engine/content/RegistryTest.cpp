@@ -64,5 +64,26 @@ TEST(RegistryTest, ReadsAndAppliesAFieldThroughItsEntry) {
     EXPECT_EQ(component.steps, (std::vector<int>{3, 2, 1}));
 }
 
+class Sub : public Described {};
+
+class Extended : public Described {
+public:
+    static void Describe(content::Fields<Extended>& f) {
+        f.Base<Described>();
+        f.Field("extra", &Extended::extra);
+    }
+    bool extra = false;
+};
+
+TEST(RegistryTest, ASubclassHasItsBasesFieldsAndMayAddItsOwn) {
+    content::Registry registry;
+    registry.Add<Sub>("Sub");
+    registry.Add<Extended>("Extended");
+    EXPECT_EQ(registry.Find("Sub")->FieldList().size(), 8u);
+    EXPECT_EQ(registry.Find("Extended")->FieldList().size(), 9u);
+    EXPECT_NE(registry.Find("Extended")->FindField("speed"), nullptr);
+    EXPECT_NE(registry.Find("Extended")->FindField("extra"), nullptr);
+}
+
 }  // namespace
 }  // namespace kl

@@ -1,0 +1,62 @@
+#include "engine/content/ContentTemplate.h"
+
+#include "engine/scene/Scene.h"
+
+#include <map>
+
+namespace kl::content {
+
+// One instance's nodes and components, by the file's entries they were made from.
+struct ContentTemplate::Instance : Targets {
+    const ContentData* data = nullptr;
+    std::map<const NodeData*, Node*> nodes;
+    std::vector<std::pair<const ComponentData*, Component*>> components;  // file order
+    std::map<const ComponentData*, Component*> byData;
+
+    Node* NodeFor(const std::string& id) const override {
+        Resolution r = data->ResolveNode(id);
+        return r.node ? nodes.at(r.node) : nullptr;
+    }
+    Component* ComponentFor(const std::string& id, const Accepts& accepts) const override {
+        Resolution r = data->ResolveComponent(id, accepts);
+        return r.component ? byData.at(r.component) : nullptr;
+    }
+};
+
+ContentTemplate::ContentTemplate(ContentData data) : data_(std::move(data)) { data_.IndexIds(); }
+
+Node& ContentTemplate::Build(Scene& scene, Node* parent) const {
+    // Inside a batch even when called directly, so no creation step runs before the
+    // fields are written.
+    scene.BeginBatch();
+    Instance instance;
+    instance.data = &data_;
+    for (auto& root : data_.roots) BuildNode(scene, root, parent, instance);
+    ApplyFields(instance);
+    scene.EndBatch();
+    return *instance.nodes.at(&data_.roots.front());
+}
+
+void ContentTemplate::BuildNode(Scene& scene, const NodeData& data, Node* parent, Instance& instance) const {
+    Node& node = scene.CreateNode(data.name, parent);
+    node.SetActive(data.active);
+    node.SetLocalPosition(data.position);
+    node.SetLocalEulerAngles(data.rotation);
+    node.SetLocalScale(data.scale);
+    instance.nodes[&data] = &node;
+    for (auto& c : data.components) {
+        if (c.leftOut) continue;
+        Component& component = c.type->AddTo(node);
+        component.SetEnabled(c.enabled);
+        instance.components.push_back({&c, &component});
+        instance.byData[&c] = &component;
+    }
+    for (auto& child : data.children) BuildNode(scene, child, &node, instance);
+}
+
+void ContentTemplate::ApplyFields(Instance& instance) const {
+    for (auto& [data, component] : instance.components)
+        for (auto& [field, value] : data->values) field->apply(*component, value, instance);
+}
+
+}  // namespace kl::content
