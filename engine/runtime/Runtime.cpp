@@ -1,16 +1,31 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/input/InputComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Sprite.h"
+
 #include <chrono>
 #include <thread>
 
 namespace kl {
 
-Runtime::Runtime() {
+Runtime::Runtime(RuntimeOptions options) {
     scene_.Provide(clock_);
     scene_.Provide(scheduler_);
     scene_.Provide(*this);
     scene_.Provide(store_);
     scene_.Provide(components_);
+    // The run time's own component types and asset kinds; the game adds its own.
+    RegisterRenderComponents(components_);
+    RegisterInputComponents(components_);
+    assets_.RegisterLoader<Sprite>(&Sprite::Load);
+    if (options.display != Display::None) {
+        platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
+        scene_.Provide(*platform_);
+    }
+    input_ = std::make_unique<Input>(scene_, loop_, platform_.get());
+    input_->OnQuit.Add([this] { Quit(); });
+    if (platform_) renderer_ = std::make_unique<Renderer>(scene_, loop_, *platform_);
     loop_.Add(Phase::PhysicsFirstFrame, [this] { scene_.RunFirstFrameSteps(); });
     loop_.Add(Phase::ComponentPhysics, [this] { scene_.RunPhysicsSteps(); });
     loop_.Add(Phase::FirstFrame, [this] { scene_.RunFirstFrameSteps(); });

@@ -4,6 +4,9 @@
 // tools step it frame by frame on a manual clock; the game runs it in real time.
 #include "engine/assets/Assets.h"
 #include "engine/content/Registry.h"
+#include "engine/input/Input.h"
+#include "engine/render/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
@@ -12,12 +15,21 @@
 #include "engine/tween/Tweens.h"
 
 #include <functional>
+#include <memory>
 
 namespace kl {
 
+// What the run time draws to: nothing (the default, for tests of logic), SDL's dummy
+// driver with an offscreen target of width x height pixels, or a window of that size.
+struct RuntimeOptions {
+    Display display = Display::None;
+    int width = 540;
+    int height = 960;
+};
+
 class Runtime {
 public:
-    Runtime();
+    explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -30,6 +42,10 @@ public:
     Tweens& GetTweens() { return tweens_; }
     content::Registry& Components() { return components_; }
     Assets& GetAssets() { return assets_; }
+    Input& GetInput() { return *input_; }
+    // Null without a display.
+    Platform* GetPlatform() { return platform_.get(); }
+    Renderer* GetRenderer() { return renderer_.get(); }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -51,6 +67,9 @@ private:
     // Made before the routine phase's other work is added, so finished loads wake their
     // awaiting routines in the same frame.
     Assets assets_{scene_, clock_, loop_, components_};
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Renderer> renderer_;
     bool quit_ = false;
 };
 

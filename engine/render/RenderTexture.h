@@ -1,0 +1,34 @@
+#pragma once
+// A texture of a fixed size that others draw or decode into (the video player writes its
+// frames here). It can be released to give its memory back; the next use makes it again,
+// blank.
+#include "engine/render/Texture.h"
+
+#include <memory>
+
+namespace kl {
+
+class Renderer;
+
+class RenderTexture {
+public:
+    RenderTexture(int width, int height) : width_(width), height_(height) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsCreated() const { return texture_ != nullptr; }
+
+    // The texture, made on `renderer` when it is missing. Null when the renderer cannot make it.
+    Texture* Acquire(Renderer& renderer);
+    // Copies a frame of 32-bit RGBA pixels (rows `pitch` bytes apart) into the texture,
+    // making it first when needed. False when that fails.
+    bool Upload(Renderer& renderer, const void* pixels, int pitch);
+    void Release() { texture_.reset(); }
+
+private:
+    int width_;
+    int height_;
+    std::unique_ptr<Texture> texture_;
+};
+
+}  // namespace kl

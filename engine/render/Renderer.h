@@ -1,0 +1,90 @@
+#pragma once
+// Draws the scene into the platform's target once a frame, in the render phase:
+//   1. the whole target is cleared to the bar colour (what shows outside every viewport);
+//   2. each active camera in increasing depth clips to its viewport, fills it with its
+//      background when it clears, and draws the drawables on the layers it sees, in
+//      increasing sort order (equal orders in hierarchy order);
+//   3. over the world camera (the last one drawn that sees the world layer), the debug
+//      lines, when the overlay is on;
+//   4. the frame is presented.
+// The frame is drawn into an offscreen texture first, so a screenshot can read it back at
+// any time until the next frame is drawn.
+//
+// The drawing calls below take screen pixels, origin at the top left.
+#include "engine/render/Camera.h"
+#include "engine/render/Platform.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/DebugLine.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace kl {
+
+class Drawable;
+class FrameLoop;
+class Scene;
+class Sprite;
+
+class Renderer {
+public:
+    Renderer(Scene& scene, FrameLoop& loop, Platform& platform);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The screen in pixels, as drawn in the last frame.
+    ScreenSize Size() const { return size_; }
+    Color BarColor() const { return barColor_; }
+    void SetBarColor(Color color) { barColor_ = color; }
+
+    // The debug overlay: lines in world units, asked for each frame while it is on.
+    void SetDebugLines(std::function<std::vector<DebugLine>()> source) { debugLines_ = std::move(source); }
+    bool DebugOverlay() const { return debugOverlay_; }
+    void SetDebugOverlay(bool on) { debugOverlay_ = on; }
+    void ToggleDebugOverlay() { debugOverlay_ = !debugOverlay_; }
+
+    // Draws and presents one frame (the render phase does this).
+    void RenderFrame();
+    // Writes the last frame drawn to a PNG file; false (and a logged line) when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    // For drawables.
+    Texture* SpriteTexture(const Sprite& sprite, int width, int height) { return sprites_.Get(sprite, width, height); }
+    void DrawTexture(const Texture& texture, PixelRect destination, Color tint, float angleDegrees = 0,
+                     bool flipX = false, bool flipY = false);
+    void DrawLine(Vec2 from, Vec2 to, Color color);
+    void FillCircle(Vec2 centre, float radius, Color color);
+
+    // Textures on this renderer.
+    std::unique_ptr<Texture> CreateTexture(SDL_Surface& picture);
+    // A blank texture that can be drawn into or updated with RGBA pixels.
+    std::unique_ptr<Texture> CreateTargetTexture(int width, int height);
+    SDL_Renderer* Native() const { return native_; }
+
+private:
+    bool PrepareFrameTarget();
+    std::vector<Drawable*> VisibleDrawables() const;
+    void DrawCamera(const Camera& camera, const std::vector<Drawable*>& drawables);
+    void DrawDebugLines(const Camera& camera);
+    void Present();
+
+    // The token textures check before freeing themselves; declared first, so it goes last.
+    std::shared_ptr<const char> life_ = std::make_shared<const char>('\0');
+    Scene& scene_;
+    Platform& platform_;
+    SDL_Renderer* native_;
+    TextureCache sprites_;
+    std::unique_ptr<Texture> frame_;
+    ScreenSize size_;
+    Color barColor_{0, 0, 0, 1};
+    std::function<std::vector<DebugLine>()> debugLines_;
+    bool debugOverlay_ = false;
+};
+
+}  // namespace kl

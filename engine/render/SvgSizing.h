@@ -1,0 +1,18 @@
+#pragma once
+// SVG sprites are rasterised at the size they are drawn, so they stay sharp at any scale.
+// The SVG reader draws a document at its root's width and height, fitting the viewBox into
+// them; asking for another size is rewriting those two attributes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kl {
+
+// The document with its root sized `width` x `height` pixels and stretched to fill them
+// (a non-uniform scale distorts, as it does for a bitmap). A root without a viewBox gets
+// one of its natural size, so the drawing scales instead of being cropped. Empty when the
+// text has no <svg> root element.
+std::optional<std::string> ResizeSvg(std::string_view svg, int width, int height, int naturalWidth,
+                                     int naturalHeight);
+
+}  // namespace kl

@@ -1,0 +1,15 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+namespace kl {
+
+Texture::Texture(SDL_Texture* native, std::weak_ptr<const void> owner) : native_(native), owner_(std::move(owner)) {
+    SDL_QueryTexture(native_, nullptr, nullptr, &width_, &height_);
+}
+
+Texture::~Texture() {
+    if (!owner_.expired()) SDL_DestroyTexture(native_);
+}
+
+}  // namespace kl
