@@ -33,6 +33,7 @@ Runtime::Runtime(RuntimeOptions options) {
     loop_.Add(Phase::Routines, [this] { scheduler_.Resume(); });
     loop_.Add(Phase::LateFrame, [this] { scene_.RunLateFrameSteps(); });
     loop_.Add(Phase::Destroy, [this] { scene_.RunDeferredDestroys(); });
+    audio_ = std::make_unique<Audio>(scene_, loop_, assets_, components_);  // after the late steps it follows
 }
 
 Runtime::~Runtime() {

@@ -3,6 +3,7 @@
 // and the frame loop that drives them (its order is in engine/time/FrameLoop.h). Tests and
 // tools step it frame by frame on a manual clock; the game runs it in real time.
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/render/Platform.h"
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Audio> audio_;
     bool quit_ = false;
 };
 

@@ -1,0 +1,9 @@
+#include "engine/audio/AudioComponents.h"
+
+#include "engine/audio/AudioSource.h"
+
+namespace kl {
+
+void RegisterAudioComponents(content::Registry& r) { r.Add<AudioSource>("AudioSource"); }
+
+}  // namespace kl

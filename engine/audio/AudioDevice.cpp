@@ -1,0 +1,148 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kl {
+namespace {
+
+constexpr int kFirstChannels = 16;
+// One-shots overlap freely, but not without end: past this many at once a new one is
+// dropped with a warning rather than growing the mixer for ever.
+constexpr int kMaxChannels = 256;
+
+// A volume that is not a number (a stored "nan" read back as the master volume) is silence.
+int ToMixVolume(float volume) {
+    if (!(volume > 0)) return 0;
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+AudioDevice& AudioDevice::Storage() {
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice* AudioDevice::Get() {
+    AudioDevice& device = Storage();
+    if (!device.tried_) {
+        device.tried_ = true;
+        device.open_ = device.Open();
+    }
+    return IfOpen();
+}
+
+AudioDevice* AudioDevice::IfOpen() {
+    AudioDevice& device = Storage();
+    return device.open_ ? &device : nullptr;
+}
+
+bool AudioDevice::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::Error("Audio device: SDL audio could not start: {}", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log::Error("Audio device: could not be opened: {}", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+    return true;
+}
+
+AudioDevice::~AudioDevice() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    channels_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int AudioDevice::FreeChannel() {
+    for (std::size_t i = 0; i < channels_.size(); ++i)
+        if (Mix_Playing(static_cast<int>(i)) == 0) return static_cast<int>(i);
+    if (channels_.size() >= kMaxChannels) return -1;
+    std::size_t first = channels_.size();
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(first * 2))));
+    return channels_.size() > first ? static_cast<int>(first) : -1;
+}
+
+AudioDevice::VoiceId AudioDevice::Start(Voice voice, bool loop, float volume) {
+    if (!voice.clip) return {};
+    int channel = FreeChannel();
+    if (channel < 0) {
+        log::Warn("Audio device: all {} channels busy, {} not played", channels_.size(), voice.clip->Name());
+        return {};
+    }
+    Mix_Volume(channel, ToMixVolume(volume));
+    if (Mix_PlayChannel(channel, voice.clip->Chunk(), loop ? -1 : 0) < 0) {
+        log::Warn("Audio device: {} could not be played: {}", voice.clip->Name(), Mix_GetError());
+        return {};
+    }
+    Channel& slot = channels_[static_cast<std::size_t>(channel)];
+    slot.serial = nextSerial_++;
+    slot.voice = std::move(voice);
+    return {channel, slot.serial};
+}
+
+bool AudioDevice::IsActive(VoiceId id) const {
+    if (!id.Valid() || id.channel >= static_cast<int>(channels_.size())) return false;
+    return channels_[static_cast<std::size_t>(id.channel)].serial == id.serial && Mix_Playing(id.channel) != 0;
+}
+
+void AudioDevice::Halt(VoiceId id) {
+    if (!IsActive(id)) return;
+    Mix_HaltChannel(id.channel);
+    channels_[static_cast<std::size_t>(id.channel)].voice = {};
+}
+
+void AudioDevice::HaltAllOf(const AudioSource& source) {
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].voice.source.Get() != &source) continue;
+        Mix_HaltChannel(static_cast<int>(i));
+        channels_[i].voice = {};
+    }
+}
+
+void AudioDevice::SetVolume(VoiceId id, float volume) {
+    if (IsActive(id)) Mix_Volume(id.channel, ToMixVolume(volume));
+}
+
+float AudioDevice::AppliedVolume(VoiceId id) const {
+    if (!IsActive(id)) return 0;
+    return static_cast<float>(Mix_Volume(id.channel, -1)) / MIX_MAX_VOLUME;
+}
+
+void AudioDevice::ApplyVolumes(const AudioSource* only) {
+    ForEachActive([&](VoiceId id, const Voice& voice) {
+        const AudioSource* source = voice.source.Get();
+        if (source == nullptr)
+            Halt(id);
+        else if (only == nullptr || only == source)
+            SetVolume(id, source->VoiceVolume(voice.scale));
+    });
+}
+
+void AudioDevice::ForEachActive(const std::function<void(VoiceId, const Voice&)>& visit) {
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        VoiceId id{static_cast<int>(i), channels_[i].serial};
+        if (IsActive(id))
+            visit(id, channels_[i].voice);
+        else
+            channels_[i].voice = {};
+    }
+}
+
+}  // namespace kl

@@ -1,0 +1,71 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/Fields.h"
+
+#include <algorithm>
+
+namespace kl {
+
+void AudioSource::Describe(content::Fields<AudioSource>& f) {
+    f.Asset("clip", &AudioSource::clip_);
+    f.Field("volume", &AudioSource::volume_);
+    f.Field("loop", &AudioSource::loop_);
+    f.Asset("output", &AudioSource::output_);
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    if (clip == clip_) return;
+    Stop();
+    clip_ = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioSource::SetOutput(std::shared_ptr<AudioMixer> mixer) {
+    output_ = std::move(mixer);
+    ApplyVolume();
+}
+
+void AudioSource::Play() {
+    Stop();
+    AudioDevice* device = AudioDevice::Get();
+    if (device == nullptr || !clip_) return;
+    main_ = device->Start({this, clip_, false, 1}, loop_, VoiceVolume(1));
+}
+
+void AudioSource::Stop() {
+    if (!main_.Valid()) return;
+    if (AudioDevice* device = AudioDevice::IfOpen()) device->Halt(main_);
+    main_ = {};
+}
+
+bool AudioSource::IsPlaying() const {
+    AudioDevice* device = AudioDevice::IfOpen();
+    return device != nullptr && device->IsActive(main_);
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    AudioDevice* device = AudioDevice::Get();
+    if (device == nullptr || !clip) return;
+    device->Start({this, std::move(clip), true, volumeScale}, false, VoiceVolume(volumeScale));
+}
+
+float AudioSource::VoiceVolume(float scale) const {
+    return scale * volume_ * (output_ ? output_->Gain() : 1.0f);
+}
+
+void AudioSource::ApplyVolume() {
+    if (AudioDevice* device = AudioDevice::IfOpen()) device->ApplyVolumes(this);
+}
+
+void AudioSource::OnDestroyed() {
+    if (AudioDevice* device = AudioDevice::IfOpen()) device->HaltAllOf(*this);
+    main_ = {};
+}
+
+}  // namespace kl

@@ -1,0 +1,63 @@
+#pragma once
+// A component that plays clips. Its own clip plays with Play (from the start, looping or
+// not) until Stop, a change of clip, or the end of the clip; one-shots of any clip play on
+// top and overlap freely. Everything it plays sounds at its volume times the gain of the
+// mixer it routes to (none: straight out), and follows changes of either.
+#include "engine/audio/AudioDevice.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace kl {
+
+class AudioClip;
+class AudioMixer;
+namespace content {
+template <class T>
+class Fields;
+}
+
+class AudioSource : public Component {
+public:
+    // "clip" and "output" are paths under content/, "volume" 0 to 1, "loop" read at Play.
+    static void Describe(content::Fields<AudioSource>& f);
+
+    const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
+    // A different clip (none included) stops the playing one; the same clip changes nothing.
+    void SetClip(std::shared_ptr<AudioClip> clip);
+
+    float Volume() const { return volume_; }
+    // Clamped to 0..1; applies at once to everything this source is playing.
+    void SetVolume(float volume);
+
+    // Read when playback starts.
+    bool Loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+
+    const std::shared_ptr<AudioMixer>& Output() const { return output_; }
+    void SetOutput(std::shared_ptr<AudioMixer> mixer);
+
+    // Plays the clip from its start, restarting it when it plays; nothing without a clip.
+    void Play();
+    void Stop();
+    // True while the source's own clip sounds (one-shots do not count).
+    bool IsPlaying() const;
+    // Plays `clip` once at `volumeScale` times the source's volume, beside whatever plays.
+    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
+
+    // The device volume for a sound of this source at `scale`: scale × volume × mixer gain.
+    float VoiceVolume(float scale) const;
+
+    void OnDestroyed() override;
+
+private:
+    void ApplyVolume();
+
+    std::shared_ptr<AudioClip> clip_;
+    float volume_ = 1;
+    bool loop_ = false;
+    std::shared_ptr<AudioMixer> output_;
+    AudioDevice::VoiceId main_;
+};
+
+}  // namespace kl
