@@ -2,9 +2,9 @@
 
 namespace kl::bench {
 
-RawWorld::RawWorld(const b2World& source) : world_(std::make_unique<b2World>(source.GetGravity())) {
-    for (const b2Body* body = source.GetBodyList(); body != nullptr; body = body->GetNext()) CopyBody(*body);
-    for (const b2Joint* joint = source.GetJointList(); joint != nullptr; joint = joint->GetNext()) CopyJoint(*joint);
+RawWorld::RawWorld(b2World& source) : world_(std::make_unique<b2World>(source.GetGravity())) {
+    for (b2Body* body = source.GetBodyList(); body != nullptr; body = body->GetNext()) CopyBody(*body);
+    for (b2Joint* joint = source.GetJointList(); joint != nullptr; joint = joint->GetNext()) CopyJoint(*joint);
 }
 
 b2Body* RawWorld::CopyOf(const b2Body* original) const {
@@ -13,7 +13,7 @@ b2Body* RawWorld::CopyOf(const b2Body* original) const {
     return nullptr;
 }
 
-void RawWorld::CopyBody(const b2Body& body) {
+void RawWorld::CopyBody(b2Body& body) {
     b2BodyDef def;
     def.type = body.GetType();
     def.position = body.GetPosition();
@@ -41,12 +41,11 @@ void RawWorld::CopyBody(const b2Body& body) {
     body.GetMassData(&mass);
     if (body.GetType() == b2_dynamicBody) copy->SetMassData(&mass);
     bodies_.emplace_back(&body, copy);
-    if (body.GetType() == b2_kinematicBody) kinematic_.push_back(copy);
 }
 
-void RawWorld::CopyJoint(const b2Joint& joint) {
+void RawWorld::CopyJoint(b2Joint& joint) {
     if (joint.GetType() != e_revoluteJoint) return;  // the stage's chain is all hinges
-    const auto& hinge = static_cast<const b2RevoluteJoint&>(joint);
+    auto& hinge = static_cast<b2RevoluteJoint&>(joint);
     b2RevoluteJointDef def;
     def.bodyA = CopyOf(hinge.GetBodyA());
     def.bodyB = CopyOf(hinge.GetBodyB());

@@ -8,6 +8,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Runtime.h"
+#include "game/stage/ControlLaw.h"
+#include "game/stage/EnvironmentInteractor.h"
 #include "game/stage/Rope.h"
 #include "game/stage/StageController.h"
 #include "tools/stage/StageRun.h"
@@ -21,10 +23,15 @@ namespace {
 
 // The rope stage with the most hazards: crossing, reversed and late spikes.
 constexpr const char* kStage = "stages/stage-04.json";
-// The anchor sweeps left and right at full speed, turning every 40 steps.
+// The anchor goes down and up at full speed, turning every 40 steps, and the man swings
+// and bounces on the rope among the hazards.
 constexpr int kTurnSteps = 40;
 
-float Sweep(std::int64_t step) { return (step / kTurnSteps) % 2 == 0 ? 1.0f : -1.0f; }
+float Sweep(std::int64_t step) { return (step / kTurnSteps) % 2 == 0 ? -1.0f : 1.0f; }
+
+void FailIfEnded(benchmark::State& state, const kl::StageRun& run) {
+    if (run.Ended()) state.SkipWithError("the run ended: the bench no longer measures play");
+}
 
 struct EngineStage {
     kl::Runtime runtime;
@@ -33,6 +40,10 @@ struct EngineStage {
         spdlog::set_level(spdlog::level::err);
         kl::RegisterStageContent(runtime);
         if (!run.Start(kStage)) throw std::runtime_error("the bench stage does not load");
+        // The man loses his marker, so the stage stays in play however long the bench runs:
+        // his contacts with spikes and goals are still found and delivered, only unheeded.
+        auto& rope = *run.Controller().GetNode().FindInChildren<kl::Rope>();
+        runtime.GetScene().Destroy(*rope.Interactor());
         run.Frame({});  // first-frame steps: the rope's snapshot, the hazards' loops
     }
 };
@@ -45,11 +56,12 @@ void StagePhysicsStep(benchmark::State& state) {
     kl::Input& input = stage.runtime.GetInput();
     std::int64_t step = 0;
     for (auto _ : state) {
-        input.InjectAxis("Horizontal", Sweep(step++));
+        input.InjectAxis("Vertical", Sweep(step++));
         input.ReadFrame();
         scene.RunPhysicsSteps();
         world.Step();
     }
+    FailIfEnded(state, stage.run);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(StagePhysicsStep);
@@ -60,30 +72,30 @@ void StageFrameOfOneStep(benchmark::State& state) {
     kl::Input& input = stage.runtime.GetInput();
     std::int64_t step = 0;
     for (auto _ : state) {
-        input.InjectAxis("Horizontal", Sweep(step++));
+        input.InjectAxis("Vertical", Sweep(step++));
         stage.runtime.StepFrame(kl::Clock::kPhysicsStep);
     }
+    FailIfEnded(state, stage.run);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(StageFrameOfOneStep);
 
-// Raw Box2D: the same bodies, the control point driven by velocity as the run time drives
-// it, the kinematic hazards moving at a steady speed.
+// Raw Box2D: the same bodies, the control point driven by velocity along the path the
+// control law gives for the same input, as the run time drives it. The hazards stand still
+// in both: the physics step alone moves nothing that a tween would.
 void RawBox2DStep(benchmark::State& state) {
     EngineStage stage;
     kl::bench::RawWorld raw(stage.runtime.Physics().Raw());
-    const b2Body* original = stage.run.Controller().GetNode().FindInChildren<kl::Rope>()->ControlledTransform()
-                                 ->Get<kl::Body>()->Raw();
-    b2Body* control = raw.CopyOf(original);
-    float speed = stage.run.Controller().GetNode().FindInChildren<kl::Rope>()->MoveSpeed();
-    std::int64_t step = 0;
+    kl::Rope& rope = *stage.run.Controller().GetNode().FindInChildren<kl::Rope>();
+    b2Body* control = raw.CopyOf(rope.ControlledTransform()->Get<kl::Body>()->Raw());
+    kl::Vec3 point = rope.CurrentPosition();
+    const float step = kl::Clock::kPhysicsStep;
+    std::int64_t count = 0;
     for (auto _ : state) {
-        float h = Sweep(step++);
-        control->SetLinearVelocity({h * speed, 0});
-        for (b2Body* body : raw.Kinematic())
-            if (body != control) body->SetLinearVelocity({h * 2.5f, 0});
-        raw.World().Step(kl::Clock::kPhysicsStep, kl::PhysicsWorld::kVelocityIterations,
-                         kl::PhysicsWorld::kPositionIterations);
+        kl::Vec3 next = kl::StepInsideBox(point, kl::ControlDelta({0, Sweep(count++)}, rope.MoveSpeed(), step));
+        control->SetLinearVelocity({(next.x - point.x) / step, (next.y - point.y) / step});
+        point = next;
+        raw.World().Step(step, kl::PhysicsWorld::kVelocityIterations, kl::PhysicsWorld::kPositionIterations);
     }
     state.SetItemsProcessed(state.iterations());
 }

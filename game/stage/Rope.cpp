@@ -36,7 +36,7 @@ void Rope::TakeSnapshot() {
     initRotations.clear();
     for (Body* body : GetNode().FindAllInChildren<Body>()) {
         rigidBodies.emplace_back(body);
-        Vec2 p = body->Position();
+        Vec2 p = body->PhysicsPosition();
         initRigidBodyPositions.push_back({p.x, p.y, 0});
         initTransformPositions.push_back(body->GetNode().Position());
         initRotations.push_back(body->GetNode().Rotation());
@@ -52,7 +52,7 @@ void Rope::ResetState() {
         if (found == nullptr) continue;
         Body& body = *found;
         body.SetLinearVelocity({0, 0});
-        body.SetPosition({initRigidBodyPositions[i].x, initRigidBodyPositions[i].y});
+        body.SetPhysicsPosition({initRigidBodyPositions[i].x, initRigidBodyPositions[i].y});
         body.GetNode().SetPosition(initTransformPositions[i]);
         body.GetNode().SetRotation(initRotations[i]);
     }

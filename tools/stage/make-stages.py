@@ -19,7 +19,7 @@ import sys
 LINKS = 10           # rope segments below the control point
 LINK_STEP = 0.30     # distance between hinges; the 0.32 sprite overlaps its neighbours
 LINK_MASS = 0.05
-MAN_MASS = 0.30
+MAN_MASS = 1.0
 MAN_HANDS = 0.35     # the man's hands are this far above his centre (content/README.md)
 MAN_BOX = [0.30, 0.60]
 SPIKE_RADIUS = 0.24  # the deadly part of the 0.6 spike sprite
@@ -55,6 +55,14 @@ def hinge(connected, anchor):
     return {"type": "HingeJoint", "fields": {"connectedBody": f"#{connected}", "anchor": anchor}}
 
 
+def tether(connected, anchor, distance):
+    """The rope's reach: the man never gets further from the control point than the chain is
+    long, however hard he is jerked (a chain of light links alone would stretch)."""
+    return {"type": "DistanceJoint", "fields": {
+        "connectedBody": f"#{connected}", "anchor": anchor, "connectedAnchor": [0, 0],
+        "autoConnectedAnchor": False, "autoDistance": False, "distance": distance, "maxDistanceOnly": True}}
+
+
 def node(id, position, components=(), children=(), name=None, rotation=None):
     n = {"id": id, "name": name or id, "position": [position[0], position[1], 0]}
     if rotation:
@@ -80,6 +88,7 @@ def rope(x, y):
     man_y = y - LINK_STEP * LINKS - MAN_HANDS
     parts.append(node("man", (x, man_y), [
         body("Dynamic", MAN_MASS), box(MAN_BOX), hinge(above, [0, MAN_HANDS]),
+        tether("control", [0, MAN_HANDS], round(LINK_STEP * LINKS, 4)),
         {"type": "EnvironmentInteractor", "id": "interactor"}, sprite("man")], name="Man"))
     return node("rope", (0, 0), [{"type": "Rope", "fields": {
         "controlledTransform": "#control", "moveSpeed": MOVE_SPEED,

@@ -29,8 +29,9 @@ TEST_F(RopeTest, ResetPutsTheBodiesBackAndZeroesOnlyTheirLinearVelocity) {
     rope->ResetState();
     EXPECT_EQ(BodyOf("man").LinearVelocity(), (Vec2{0, 0}));
     EXPECT_FLOAT_EQ(BodyOf("man").AngularVelocity(), 90);
-    EXPECT_EQ(Named("link").Position(), link);
-    EXPECT_EQ(Named("link").Rotation(), linkTurn);
+    EXPECT_NEAR(Named("link").Position().x, link.x, 1e-5f);
+    EXPECT_NEAR(Named("link").Position().y, link.y, 1e-5f);
+    EXPECT_NEAR(Named("link").Rotation().z, linkTurn.z, 1e-5f);
     EXPECT_NEAR(BodyOf("link").PhysicsPosition().x, link.x, 1e-5f);
     EXPECT_EQ(rope->CurrentPosition(), (Vec3{0, 12, 0}));
     Frames(1);

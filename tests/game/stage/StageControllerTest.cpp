@@ -246,18 +246,18 @@ TEST_F(StageControllerTest, DestroyStopsTheEndAnimationsWhereTheyStand) {
     Frames(1);
     Marker().OnDeadCallback.Raise();
     Seconds(1);
+    // The controller's destroy step alone, so the animated parts stay to be looked at. It
+    // runs at the end of the frame.
+    scene.Destroy(*controller);
+    Frames(1);
     float alpha = Alpha("goal");
     float y = Man().Position().y;
     Vec3 control = rope->ControlledTransform()->Position();
     EXPECT_GT(alpha, 0);
-    // The controller's destroy step alone, so the animated parts stay to be looked at.
-    scene.Destroy(*controller);
-    Frames(1);
     EXPECT_EQ(tweens.ActiveCount(On<SpriteRenderer>("goal")), 0);
     EXPECT_EQ(tweens.ActiveCount(On<SpriteRenderer>("catSprite")), 0);
     EXPECT_EQ(tweens.ActiveCount(Man()), 0);
     EXPECT_EQ(tweens.ActiveCount(*rope->ControlledTransform()), 0);
-    EXPECT_FLOAT_EQ(Alpha("goal"), alpha);
     Seconds(3);
     EXPECT_FLOAT_EQ(Alpha("goal"), alpha);  // never completed
     EXPECT_GT(Man().Position().y, y - 12);
@@ -332,8 +332,10 @@ TEST_F(JoystickControlTest, JoystickAloneAndAGoneJoystickIsSkipped) {
     Frames(1);
     EXPECT_FLOAT_EQ(rope->CurrentPosition().x, 4 * kStep);
     scene.Destroy(joystick->GetNode());
+    Frames(1);  // the joystick goes at the end of this frame
+    float x = rope->CurrentPosition().x;
     Frames(2);
-    EXPECT_FLOAT_EQ(rope->CurrentPosition().x, 4 * kStep);
+    EXPECT_FLOAT_EQ(rope->CurrentPosition().x, x);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ std::string SmallStage(float moveSpeed) {
 
 StageFixture::StageFixture(RuntimeOptions options) : runtime(options) {
     RegisterStageComponents(runtime.Components());
-    RegisterPhysicsComponents(runtime.Components());
 }
 
 void StageFixture::Load(const std::string& text) {

@@ -3,7 +3,6 @@
 // rope of one link with the man, a cat, a goal zone, a spike and a moving plate under the
 // environment root. Tests reach its parts by node name.
 #include "engine/content/Loader.h"
-#include "engine/physics/PhysicsContent.h"
 #include "engine/runtime/Runtime.h"
 #include "game/stage/Rope.h"
 #include "game/stage/StageComponents.h"
