@@ -1,7 +1,10 @@
 // kitline: opens the game's window, or runs headless when SDL's video driver is the dummy
-// one (the same code either way), and runs the scene until the window is closed.
+// one (the same code either way), loads content/scene.json and runs it until the window is
+// closed.
+#include "app/GameSetup.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "game/online/OnlineServices.h"
 
 #include <SDL.h>
 
@@ -27,7 +30,10 @@ void AddDebugOverlayKey(kl::Runtime& runtime) {
 int main(int, char**) {
     try {
         kl::Runtime runtime({ChooseDisplay(), 540, 960});
+        kl::OnlineServices online(runtime);
+        kl::RegisterGameTypes(runtime);
         AddDebugOverlayKey(runtime);
+        kl::LoadGameScene(runtime);
         runtime.Run();
     } catch (const std::exception& e) {
         kl::log::Error("kitline stops: {}", e.what());

@@ -1,6 +1,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/input/InputComponents.h"
+#include "engine/physics/PhysicsContent.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Sprite.h"
 
@@ -18,6 +20,7 @@ Runtime::Runtime(RuntimeOptions options) {
     // The run time's own component types and asset kinds; the game adds its own.
     RegisterRenderComponents(components_);
     RegisterInputComponents(components_);
+    RegisterPhysicsComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
     if (options.display != Display::None) {
         platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
@@ -25,7 +28,10 @@ Runtime::Runtime(RuntimeOptions options) {
     }
     input_ = std::make_unique<Input>(scene_, loop_, platform_.get());
     input_->OnQuit.Add([this] { Quit(); });
+    physics_ = std::make_unique<PhysicsWorld>(scene_, loop_);
     if (platform_) renderer_ = std::make_unique<Renderer>(scene_, loop_, *platform_);
+    // The renderer's debug overlay, when switched on, shows the physics outlines.
+    if (renderer_) renderer_->SetDebugLines([this] { return physics_->DebugLines(); });
     loop_.Add(Phase::PhysicsFirstFrame, [this] { scene_.RunFirstFrameSteps(); });
     loop_.Add(Phase::ComponentPhysics, [this] { scene_.RunPhysicsSteps(); });
     loop_.Add(Phase::FirstFrame, [this] { scene_.RunFirstFrameSteps(); });

@@ -20,6 +20,8 @@
 
 namespace kl {
 
+class PhysicsWorld;
+
 // What the run time draws to: nothing (the default, for tests of logic), SDL's dummy
 // driver with an offscreen target of width x height pixels, or a window of that size.
 struct RuntimeOptions {
@@ -47,6 +49,7 @@ public:
     // Null without a display.
     Platform* GetPlatform() { return platform_.get(); }
     Renderer* GetRenderer() { return renderer_.get(); }
+    PhysicsWorld& Physics() { return *physics_; }
 
     // Runs one frame of `seconds` of real time (the manual clock).
     void StepFrame(float seconds = 1.0f / 60.0f);
@@ -68,6 +71,7 @@ private:
     // Made before the routine phase's other work is added, so finished loads wake their
     // awaiting routines in the same frame.
     Assets assets_{scene_, clock_, loop_, components_};
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Renderer> renderer_;

@@ -1,0 +1,186 @@
+#include "engine/physics/BodyLink.h"
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Node.h"
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_joint.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <cmath>
+
+namespace kl::physics {
+
+namespace {
+
+// Below this a kinematic body's turn counts as none, which leaves an angular velocity the
+// game set alone while only the node's position is written.
+constexpr float kAngleTolerance = 1e-4f;
+
+class Waker : public b2QueryCallback {
+public:
+    explicit Waker(const b2Body& self) : self_(self) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->GetBody() != &self_) fixture->GetBody()->SetAwake(true);
+        return true;
+    }
+
+private:
+    const b2Body& self_;
+};
+
+}  // namespace
+
+BodyLink::BodyLink(PhysicsWorld& world, Node& node, b2BodyDef def, Body* owner)
+    : world_(world), node_(node), owner_(owner) {
+    def.position = ToB2(node.Position());
+    def.angle = WrapPi(Radians(node.EulerAngles().z));
+    def.enabled = WantsSimulation();
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    body_ = world_.Raw().CreateBody(&def);
+    Remember();
+    world_.Register(*this);
+}
+
+BodyLink::~BodyLink() {
+    ForgetAttached();
+    world_.Raw().DestroyBody(body_);
+    world_.Unregister(*this);
+}
+
+BodyLink* BodyLink::Of(b2Body& body) { return reinterpret_cast<BodyLink*>(body.GetUserData().pointer); }
+
+bool BodyLink::WantsSimulation() const {
+    // A collider's own static body stays in: the collider itself follows its node.
+    if (owner_ == nullptr) return true;
+    return owner_->IsActiveAndEnabled() && !owner_->IsMarkedForDestroy();
+}
+
+void BodyLink::SetSimulated(bool simulated) {
+    if (body_->IsEnabled() == simulated) return;
+    body_->SetEnabled(simulated);
+    if (simulated) {
+        fresh_ = true;
+        body_->SetAwake(true);
+    }
+}
+
+void BodyLink::PushNodePose(float step) {
+    if (!body_->IsEnabled()) return;
+    std::uint64_t revision = node_.PoseRevision();
+    if (revision == revision_) {
+        StopDrive();
+        return;
+    }
+    Pose target = NodePose();
+    if (body_->GetType() == b2_kinematicBody && !fresh_) {
+        Drive(target, step);
+        revision_ = revision;
+    } else {
+        Teleport(target.position, target.angle);
+        Remember();
+    }
+}
+
+void BodyLink::PullNodePose() {
+    if (!body_->IsEnabled()) return;
+    fresh_ = false;
+    b2Vec2 p = body_->GetPosition();
+    float angle = body_->GetAngle();
+    if (p == last_.position && angle == last_.angle) return;
+    node_.SetPosition({p.x, p.y, node_.Position().z});
+    Vec3 tilt = node_.EulerAngles();
+    node_.SetEulerAngles({tilt.x, tilt.y, WrapDegrees(Degrees(angle))});
+    Remember();
+}
+
+void BodyLink::Teleport(b2Vec2 position, float angle) {
+    body_->SetTransform(position, angle);
+    body_->SetAwake(true);
+    if (body_->GetType() == b2_staticBody) WakeNeighbours();
+}
+
+void BodyLink::ApplyMass() {
+    if (body_->GetType() != b2_dynamicBody) return;
+    body_->ResetMassData();
+    b2MassData data;
+    body_->GetMassData(&data);
+    if (mass_ <= 0) {
+        // Box2D leaves a body without solid shapes weightless, so gravity would not pull it;
+        // it weighs 1 like any other body without a mass of its own.
+        if (data.mass <= 0) {
+            data.mass = 1;
+            body_->SetMassData(&data);
+        }
+        return;
+    }
+    float offCentre = b2Dot(data.center, data.center);
+    float centred = data.I - data.mass * offCentre;
+    float inertia = data.mass > 0 ? centred * (mass_ / data.mass) : 0;
+    data.mass = mass_;
+    data.I = inertia > 0 ? inertia + mass_ * offCentre : 0;
+    body_->SetMassData(&data);
+}
+
+int BodyLink::Depth() const {
+    int depth = 0;
+    for (const Node* n = node_.Parent(); n != nullptr; n = n->Parent()) ++depth;
+    return depth;
+}
+
+BodyLink::Pose BodyLink::NodePose() const {
+    float current = body_->GetAngle();
+    float wanted = Radians(node_.EulerAngles().z);
+    return {ToB2(node_.Position()), current + WrapPi(wanted - current)};
+}
+
+void BodyLink::Drive(const Pose& target, float step) {
+    body_->SetLinearVelocity((1.0f / step) * (target.position - body_->GetPosition()));
+    drivingLinear_ = true;
+    float turn = target.angle - body_->GetAngle();
+    if (std::abs(turn) > kAngleTolerance) {
+        body_->SetAngularVelocity(turn / step);
+        drivingAngular_ = true;
+    } else if (drivingAngular_) {
+        body_->SetAngularVelocity(0);
+        drivingAngular_ = false;
+    }
+}
+
+void BodyLink::StopDrive() {
+    if (drivingLinear_) body_->SetLinearVelocity({0, 0});
+    if (drivingAngular_) body_->SetAngularVelocity(0);
+    drivingLinear_ = drivingAngular_ = false;
+}
+
+void BodyLink::WakeNeighbours() {
+    for (b2ContactEdge* edge = body_->GetContactList(); edge != nullptr; edge = edge->next)
+        edge->other->SetAwake(true);
+    if (!body_->IsEnabled()) return;
+    Waker waker(*body_);
+    for (b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext())
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            world_.Raw().QueryAABB(&waker, f->GetAABB(child));
+}
+
+void BodyLink::Remember() {
+    last_ = {body_->GetPosition(), body_->GetAngle()};
+    revision_ = node_.PoseRevision();
+}
+
+void BodyLink::ForgetAttached() {
+    // Box2D frees the fixtures and joints with the body; their components must not keep
+    // pointers to them.
+    for (b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext())
+        if (auto* collider = Collider::Of(*f)) collider->FixturesLost();
+    for (b2JointEdge* edge = body_->GetJointList(); edge != nullptr; edge = edge->next)
+        if (auto* joint = Joint::Of(*edge->joint)) joint->Lost();
+}
+
+}  // namespace kl::physics

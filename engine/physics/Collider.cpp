@@ -1,0 +1,125 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/log/Log.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BodyLink.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeList.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+namespace kl {
+
+using physics::BodyLink;
+using physics::ShapeFrame;
+
+Collider::Collider() = default;
+
+Collider::Collider(const ColliderDef& def)
+    : isTrigger_(def.isTrigger),
+      offset_(def.offset),
+      density_(def.density),
+      friction_(def.friction),
+      restitution_(def.restitution) {}
+
+Collider::~Collider() {
+    // Only a collider that never ran its destroy step is still attached here.
+    if (world_ == nullptr) return;
+    DropFixtures();
+    ownBody_.reset();
+    world_->Unregister(*this);
+}
+
+Collider* Collider::Of(b2Fixture& fixture) {
+    return reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+}
+
+void Collider::OnCreate() {
+    world_ = &GetScene().Service<PhysicsWorld>();
+    world_->Register(*this);
+    Sync();
+}
+
+void Collider::OnDestroyed() {
+    if (world_ == nullptr) return;
+    PhysicsWorld& world = *world_;
+    DropFixtures();
+    ownBody_.reset();
+    world.Unregister(*this);
+    world_ = nullptr;
+    world.DeliverContacts();
+}
+
+void Collider::SetEnabled(bool enabled) {
+    Component::SetEnabled(enabled);
+    if (world_ == nullptr) return;
+    Sync();
+    world_->DeliverContacts();
+}
+
+Body* Collider::AttachedBody() const {
+    for (const Node* n = &GetNode(); n != nullptr; n = n->Parent())
+        if (Body* body = n->Get<Body>()) return body;
+    return nullptr;
+}
+
+void Collider::Sync() {
+    bool wanted = IsActiveAndEnabled() && !IsMarkedForDestroy();
+    Body* owner = wanted ? AttachedBody() : nullptr;
+    b2Body* target = wanted ? Target(owner) : nullptr;
+    ShapeFrame frame;
+    if (target != nullptr) frame = ShapeFrame::Between(BodyLink::Of(*target)->GetNode(), GetNode());
+    if (target == builtOn_ && (target == nullptr || frame.SameAs(builtFrame_))) return;
+    DropFixtures();
+    if (owner != nullptr) ownBody_.reset();
+    if (target != nullptr) Build(*target, frame);
+}
+
+b2Body* Collider::Target(Body* owner) {
+    if (owner != nullptr) return &owner->Link(*world_).Get();
+    if (!ownBody_) ownBody_ = std::make_unique<BodyLink>(*world_, GetNode(), b2BodyDef{}, nullptr);
+    return &ownBody_->Get();
+}
+
+void Collider::Build(b2Body& target, const ShapeFrame& frame) {
+    physics::ShapeList shapes;
+    BuildShapes(shapes, frame);
+    if (!shapes.Problem().empty() && !reported_) {
+        reported_ = true;
+        log::Warn("{} on \"{}\" has {}; that part of it is left out", TypeName(), GetNode().Name(),
+                  shapes.Problem());
+    }
+    for (auto& shape : shapes.Shapes()) {
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.density = density_;
+        def.friction = friction_;
+        def.restitution = restitution_;
+        def.isSensor = isTrigger_;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+        fixtures_.push_back(target.CreateFixture(&def));
+    }
+    builtOn_ = &target;
+    builtFrame_ = frame;
+    if (auto* link = BodyLink::Of(target)) link->ApplyMass();
+}
+
+void Collider::DropFixtures() {
+    b2Body* body = builtOn_;
+    builtOn_ = nullptr;
+    if (body == nullptr) return;
+    // Box2D reports the end of every touching contact here; the world queues them.
+    for (b2Fixture* f : fixtures_) body->DestroyFixture(f);
+    fixtures_.clear();
+    if (auto* link = BodyLink::Of(*body)) link->ApplyMass();
+}
+
+void Collider::FixturesLost() {
+    fixtures_.clear();
+    builtOn_ = nullptr;
+}
+
+}  // namespace kl

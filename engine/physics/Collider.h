@@ -1,0 +1,94 @@
+#pragma once
+// The base of the 2D colliders. A collider belongs to the first Body on its node or above
+// it; without one it gets a static body of its own, as scenery and triggers do. Its shapes
+// are built in its node's local units, scaled with the node, and rebuilt when its node moves
+// relative to that body, changes scale or goes under another body.
+//
+// A trigger collider reports contacts instead of colliding: see engine/physics/PhysicsWorld.h.
+// A collider in the simulation is enabled on an active node; switching it off removes its
+// fixtures at once, and the contacts it leaves are delivered as exits.
+#include "engine/physics/ShapeFrame.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+
+#include <memory>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+
+namespace kl::content {
+template <class C>
+class Fields;
+}
+
+namespace kl {
+
+class Body;
+class PhysicsWorld;
+namespace physics {
+class BodyLink;
+class ShapeList;
+}  // namespace physics
+
+struct ColliderDef {
+    bool isTrigger = false;
+    Vec2 offset{};  // in the node's local units
+    float density = 1;
+    float friction = 0.2f;
+    float restitution = 0;
+};
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return isTrigger_; }
+    Vec2 Offset() const { return offset_; }
+    // Takes the collider out of the simulation or back in at once.
+    void SetEnabled(bool enabled);
+    // The Body it belongs to; null while it has its own static body.
+    Body* AttachedBody() const;
+    // Its Box2D fixtures; empty while it is out of the simulation.
+    const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }
+    // The collider that made a fixture.
+    static Collider* Of(b2Fixture& fixture);
+
+    void OnCreate() override;
+    void OnDestroyed() override;
+
+protected:
+    Collider();
+    explicit Collider(const ColliderDef& def);
+    // The type's name for log lines.
+    virtual const char* TypeName() const = 0;
+    virtual void BuildShapes(physics::ShapeList& out, const physics::ShapeFrame& frame) const = 0;
+    template <class C>
+    static void DescribeCollider(content::Fields<C>& f);
+
+private:
+    friend class PhysicsWorld;
+    friend class physics::BodyLink;
+    // Brings the fixtures in line with the flags and the node's place.
+    void Sync();
+    b2Body* Target(Body* owner);
+    void Build(b2Body& target, const physics::ShapeFrame& frame);
+    void DropFixtures();
+    // The body went and took the fixtures with it.
+    void FixturesLost();
+
+    bool isTrigger_ = false;
+    Vec2 offset_;
+    float density_ = 1;
+    float friction_ = 0.2f;
+    float restitution_ = 0;
+
+    PhysicsWorld* world_ = nullptr;
+    std::unique_ptr<physics::BodyLink> ownBody_;
+    std::vector<b2Fixture*> fixtures_;
+    b2Body* builtOn_ = nullptr;
+    physics::ShapeFrame builtFrame_;
+    bool reported_ = false;
+};
+
+}  // namespace kl

@@ -1,0 +1,45 @@
+#include "engine/physics/ContactQueue.h"
+
+#include "engine/physics/Collider.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace kl::physics {
+
+void ContactQueue::BeginContact(b2Contact* contact) { Count(*contact, +1); }
+
+void ContactQueue::EndContact(b2Contact* contact) { Count(*contact, -1); }
+
+void ContactQueue::Count(b2Contact& contact, int change) {
+    b2Fixture& fa = *contact.GetFixtureA();
+    b2Fixture& fb = *contact.GetFixtureB();
+    if (!fa.IsSensor() && !fb.IsSensor()) return;  // solid contacts just collide
+    Collider* a = Collider::Of(fa);
+    Collider* b = Collider::Of(fb);
+    if (a == nullptr || b == nullptr) return;
+    auto key = std::less<const Collider*>()(a, b) ? std::pair<const Collider*, const Collider*>(a, b)
+                                                  : std::pair<const Collider*, const Collider*>(b, a);
+    if (change > 0) {
+        if (touching_[key]++ == 0) events_.push_back({TriggerEvent::Kind::Enter, a, b});
+        return;
+    }
+    auto it = touching_.find(key);
+    if (it == touching_.end()) return;
+    if (--it->second == 0) {
+        touching_.erase(it);
+        events_.push_back({TriggerEvent::Kind::Exit, a, b});
+    }
+}
+
+std::optional<TriggerEvent> ContactQueue::Next() {
+    if (events_.empty()) return std::nullopt;
+    TriggerEvent event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+}  // namespace kl::physics
