@@ -51,6 +51,7 @@ void Rope::ResetState() {
         Body* found = rigidBodies[i].Get();
         if (found == nullptr) continue;
         Body& body = *found;
+        body.SetEnabled(true);  // the man's, if he fell, takes part in the simulation again
         body.SetLinearVelocity({0, 0});
         body.SetPhysicsPosition({initRigidBodyPositions[i].x, initRigidBodyPositions[i].y});
         body.GetNode().SetPosition(initTransformPositions[i]);

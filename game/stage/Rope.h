@@ -35,8 +35,9 @@ public:
     // The man's world x and y.
     Vec2 GetManPosition() const;
 
-    // Puts every body of the snapshot back and the control point at its first-frame x and
-    // y (z = 0). Linear velocities are zeroed; angular velocities are left as they are.
+    // Puts every body of the snapshot back (in the simulation again, should one have left
+    // it) and the control point at its first-frame x and y (z = 0). Linear velocities are
+    // zeroed; angular velocities are left as they are.
     void ResetState();
     bool HasSnapshot() const { return snapshotTaken_; }
     int SnapshotSize() const { return static_cast<int>(rigidBodies.size()); }

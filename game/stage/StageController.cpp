@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -132,6 +133,9 @@ Routine StageController::DeadAnimation() {
     Node* man = rope != nullptr ? rope->ManTransform() : nullptr;
     if (man == nullptr) co_return;
     man->SetParent(&GetNode(), true);
+    // He lets go: his body leaves the simulation, so the fall is the tweens' alone and the
+    // flying rope does not drag him along. A rope reset takes him back.
+    if (auto* body = man->Get<Body>()) body->SetEnabled(false);
     Tweens& tweens = GetTweens();
     tweens.Rotate(*man, kTumble, kTumbleSeconds, Space::World, RotateMode::Euler);
     Tween fall = tweens.MoveAxis(*man, Axis::Y, kFallDistance, kFallSeconds).SetRelative().SetEase(Ease::InOutSine);

@@ -1,4 +1,5 @@
 #include "engine/input/Joystick.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -102,6 +103,7 @@ TEST_F(StageControllerTest, DeathEndsTheRunThenTheManFallsAndTheSceneryFades) {
         manTweensAtEvent = tweens.ActiveCount(Man());
     });
     float y = Man().Position().y;
+    float x = Man().Position().x;
     Vec3 control = rope->ControlledTransform()->LocalPosition();
     Marker().OnDeadCallback.Raise();
 
@@ -110,6 +112,7 @@ TEST_F(StageControllerTest, DeathEndsTheRunThenTheManFallsAndTheSceneryFades) {
     EXPECT_EQ(manParentAtEvent, &Named("rope"));  // the subscribers run before he begins to fall
     EXPECT_EQ(manTweensAtEvent, 0);
     EXPECT_EQ(Man().Parent(), stage);
+    EXPECT_FALSE(On<Body>("man").Enabled());  // he let go: the tweens alone move him
     EXPECT_EQ(tweens.ActiveCount(Man()), 2);
     EXPECT_EQ(tweens.ActiveCount(On<SpriteRenderer>("catSprite")), 1);
     EXPECT_FALSE(ColliderEnabled("goal"));
@@ -123,6 +126,7 @@ TEST_F(StageControllerTest, DeathEndsTheRunThenTheManFallsAndTheSceneryFades) {
     EXPECT_NEAR(Man().EulerAngles().z, 0, 0.01f);  // 720 degrees: two whole turns
     Seconds(1);
     EXPECT_NEAR(Man().Position().y, y - 12, 1e-3f);
+    EXPECT_NEAR(Man().Position().x, x, 1e-4f);  // straight down, whatever the rope does
     Seconds(1);
     Vec3 flown = rope->ControlledTransform()->LocalPosition();
     EXPECT_NEAR(flown.x, control.x + 8, 1e-3f);
@@ -225,6 +229,7 @@ TEST_F(StageControllerTest, ResetAfterADeathRestoresTheRopeAndHazardsButNotTheFa
     EXPECT_FLOAT_EQ(Alpha("catSprite"), 0);
     EXPECT_FALSE(ColliderEnabled("spike"));
     EXPECT_EQ(Man().Parent(), stage);  // stays where the fall left him
+    EXPECT_TRUE(On<Body>("man").Enabled());  // but hangs from the rope again
     Press(1, 0);
     Frames(1);
     EXPECT_FLOAT_EQ(Control().x, 4 * kStep);  // playing again
