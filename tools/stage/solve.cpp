@@ -3,10 +3,14 @@
 // plays a replay. Stages are designed by hand; this only finds (and proves) a way through.
 //
 //   kitline-stage-solve --stage stages/stage-01.json --out stage-01.replay [--seed N]
-//                       [--runs N] [--frames N]
+//                       [--runs N] [--frames N] [--jitter N] [--wait N]
 //
-// Prints one line per improvement and the best run's JSON line at the end; exits 0 when
-// the best run reaches a goal.
+// With --wait N no key is pressed in the first N frames, as a player takes a moment to
+// start (and a scripted keyboard needs, to line up with the first frame).
+// With --jitter N a plan counts only when it also clears the stage with every key change
+// moved by up to N frames either way (a few fixed variants), so a player pressing the
+// keys a little early or late gets through too. Prints one line per improvement and the
+// best run's JSON line at the end; exits 0 when the best run reaches a goal.
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Node.h"
@@ -47,7 +51,11 @@ struct Settings {
     unsigned seed = 1;
     int runs = 2000;
     long frames = 900;
+    int jitter = 0;
+    long wait = 0;
 };
+
+constexpr int kJitterVariants = 6;
 
 kl::Vec2 AxesAt(const Plan& plan, long frame) {
     long start = 0;
@@ -62,7 +70,7 @@ double Distance(kl::Vec2 a, kl::Vec2 b) { return (a - b).Length(); }
 
 // Plays the plan from the start. A goal scores by how early it came; otherwise by how near
 // the man came to a goal, less for a death.
-Score Play(const Settings& settings, const Plan& plan) {
+Score PlayOnce(const Settings& settings, const Plan& plan) {
     kl::Runtime runtime;
     kl::RegisterStageContent(runtime);
     kl::StageRun run(runtime);
@@ -76,7 +84,7 @@ Score Play(const Settings& settings, const Plan& plan) {
     double nearest = 1e9;
     while (run.FrameCount() < settings.frames && run.Outcome().kind == "none") {
         long frame = run.FrameCount();
-        run.Frame(AxesAt(plan, frame));
+        run.Frame(frame < settings.wait ? kl::Vec2{} : AxesAt(plan, frame - settings.wait));
         score.replay.Record(frame, run.Axes());
         for (kl::Vec2 g : goals) nearest = std::min(nearest, Distance(run.ManPosition(), g));
     }
@@ -92,6 +100,30 @@ Score Play(const Settings& settings, const Plan& plan) {
     else if (outcome.kind == "death") score.value = -1000 * nearest - 5000 + outcome.frame;
     else score.value = -1000 * nearest;
     score.summary = run.Summary(settings.stage);
+    return score;
+}
+
+// The plan as a player might press it: each key change up to `jitter` frames early or late.
+Plan Jittered(const Plan& plan, int jitter, unsigned variant) {
+    std::mt19937 random(variant * 7919u + 17u);
+    std::uniform_int_distribution<int> shift(-jitter, jitter);
+    Plan out = plan;
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+        int s = shift(random);
+        s = std::clamp(s, 1 - out[i].frames, out[i + 1].frames - 1);
+        out[i].frames += s;
+        out[i + 1].frames -= s;
+    }
+    return out;
+}
+
+// The exact plan's run, scored by the worst of it and its jittered variants.
+Score Play(const Settings& settings, const Plan& plan) {
+    Score score = PlayOnce(settings, plan);
+    if (settings.jitter <= 0) return score;
+    // Only a plan that clears the stage exactly is worth trying with a shaky hand.
+    for (unsigned v = 1; v < kJitterVariants && score.value > 0; ++v)
+        score.value = std::min(score.value, PlayOnce(settings, Jittered(plan, settings.jitter, v)).value);
     return score;
 }
 
@@ -149,6 +181,8 @@ std::optional<Settings> ParseSettings(int argc, char** argv) {
         else if (key == "--seed" && ParseNumber(value, number)) s.seed = static_cast<unsigned>(number);
         else if (key == "--runs" && ParseNumber(value, number)) s.runs = static_cast<int>(number);
         else if (key == "--frames" && ParseNumber(value, number)) s.frames = number;
+        else if (key == "--jitter" && ParseNumber(value, number)) s.jitter = static_cast<int>(number);
+        else if (key == "--wait" && ParseNumber(value, number)) s.wait = number;
         else return std::nullopt;
     }
     if (s.stage.empty() || s.out.empty() || argc % 2 == 0) return std::nullopt;
@@ -160,7 +194,7 @@ std::optional<Settings> ParseSettings(int argc, char** argv) {
 int main(int argc, char** argv) {
     auto settings = ParseSettings(argc, argv);
     if (!settings) {
-        std::cerr << "usage: kitline-stage-solve --stage FILE --out REPLAY [--seed N] [--runs N] [--frames N]\n";
+        std::cerr << "usage: kitline-stage-solve --stage FILE --out REPLAY [--seed N] [--runs N] [--frames N] [--jitter N] [--wait N]\n";
         return 2;
     }
     spdlog::set_level(spdlog::level::err);
