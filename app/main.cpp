@@ -39,6 +39,6 @@ int main(int, char**) {
         kl::log::Error("kitline stops: {}", e.what());
         return 1;
     }
-    SDL_Quit();
+    // Each system shuts down the SDL part it started; the sound device closes at exit.
     return 0;
 }

@@ -40,7 +40,6 @@ physics::BodyLink& Body::Link(PhysicsWorld& world) {
     def.fixedRotation = fixedRotation_;
     def.linearVelocity = ToB2(startVelocity_);
     def.angularVelocity = Radians(startAngularVelocity_);
-    world_ = &world;
     link_ = std::make_unique<physics::BodyLink>(world, GetNode(), def, this);
     link_->SetMass(mass_);
     link_->ApplyMass();
@@ -52,7 +51,7 @@ void Body::OnDestroyed() { Release(); }
 void Body::Release() {
     if (!link_) return;
     link_.reset();
-    world_->DeliverContacts();
+    GetScene().Service<PhysicsWorld>().DeliverContacts();
 }
 
 Vec2 Body::LinearVelocity() const {

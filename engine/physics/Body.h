@@ -76,7 +76,6 @@ private:
     float gravityScale_ = 1;
     bool fixedRotation_ = false;
 
-    PhysicsWorld* world_ = nullptr;
     std::unique_ptr<physics::BodyLink> link_;
     // Velocities set before the body exists; it starts with them.
     Vec2 startVelocity_;

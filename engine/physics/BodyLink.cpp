@@ -93,7 +93,12 @@ void BodyLink::PullNodePose() {
     fresh_ = false;
     b2Vec2 p = body_->GetPosition();
     float angle = body_->GetAngle();
-    if (p == last_.position && angle == last_.angle) return;
+    // A parent body pulled before this one may have carried the node along. The simulation
+    // owns a dynamic body's pose, so its node goes back to it even when it stayed still
+    // (asleep, say); static and kinematic bodies are the game's to place, so they follow
+    // their parent at the next step as after any other write.
+    bool carriedOff = body_->GetType() == b2_dynamicBody && node_.PoseRevision() != revision_;
+    if (p == last_.position && angle == last_.angle && !carriedOff) return;
     node_.SetPosition({p.x, p.y, node_.Position().z});
     Vec3 tilt = node_.EulerAngles();
     node_.SetEulerAngles({tilt.x, tilt.y, WrapDegrees(Degrees(angle))});

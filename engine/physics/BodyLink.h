@@ -11,6 +11,8 @@
 //                        zero again the first step the node stays, so joints hanging from
 //                        it see a moving anchor. Before its first step (new, or active
 //                        again) it is teleported instead.
+// A parent body's pull is no write of its children: a dynamic body below it keeps its own
+// pose, its node put back on it.
 #include <box2d/b2_body.h>
 
 #include <cstdint>
@@ -33,7 +35,6 @@ public:
 
     b2Body& Get() const { return *body_; }
     Node& GetNode() const { return node_; }
-    Body* Owner() const { return owner_; }
     // The link that made a Box2D body; null for the world's ground.
     static BodyLink* Of(b2Body& body);
 

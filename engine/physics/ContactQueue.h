@@ -33,9 +33,6 @@ public:
     void EndContact(b2Contact* contact) override;
 
     std::optional<TriggerEvent> Next();
-    bool Empty() const { return events_.empty(); }
-    // Pairs touching now.
-    int TouchingPairs() const { return static_cast<int>(touching_.size()); }
 
 private:
     void Count(b2Contact& contact, int change);

@@ -96,6 +96,33 @@ TEST_F(BodySyncTest, WritingAnAncestorMovesTheBodiesBelowIt) {
     EXPECT_TRUE(Near(body.PhysicsPosition(), {1, 5}, 1e-5f));
 }
 
+// The parent's fall is physics, not a write: a child body that happens to stay still
+// stays where it is, as one that moves does.
+TEST_F(BodySyncTest, AStillBodyUnderAFallingBodyStaysWhereItIs) {
+    Node& crate = MakeNode("crate", {0, 10, 0});
+    crate.Add<Body>();
+    crate.Add<BoxCollider>(Vec2{0.5f, 0.5f});
+    Node& balloon = MakeNode("balloon", {3, 10, 0}, &crate);
+    Body& body = balloon.Add<Body>(BodyDef{.gravityScale = 0});
+    balloon.Add<BoxCollider>(Vec2{0.5f, 0.5f});
+    Steps(20);
+    EXPECT_LT(crate.Position().y, 9.5f);
+    EXPECT_TRUE(Near(body.PhysicsPosition(), {3, 10}, 1e-5f));
+    EXPECT_TRUE(Near(Flat(balloon.Position()), {3, 10}, 1e-5f));
+}
+
+// A static body is placed by the game, so one on a falling body goes along with it.
+TEST_F(BodySyncTest, AStaticBodyUnderAFallingBodyGoesAlong) {
+    Node& crate = MakeNode("crate", {0, 10, 0});
+    crate.Add<Body>();
+    crate.Add<BoxCollider>(Vec2{0.5f, 0.5f});
+    Node& flag = MakeNode("flag", {3, 10, 0}, &crate);
+    Body& body = flag.Add<Body>(BodyDef{.type = BodyType::Static});
+    Steps(20);
+    EXPECT_TRUE(Near(Flat(flag.Position()), {3, crate.Position().y}, 1e-5f));
+    EXPECT_NEAR(body.PhysicsPosition().y, crate.Position().y, 0.1f);  // one step behind
+}
+
 TEST_F(BodySyncTest, AColliderWithoutABodyGetsAStaticBodyThatFollowsItsNode) {
     Node& wall = MakeNode("wall", {2, 0, 0});
     auto& collider = wall.Add<BoxCollider>(Vec2{1, 4});
