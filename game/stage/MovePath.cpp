@@ -1,6 +1,7 @@
 #include "game/stage/MovePath.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 
@@ -13,6 +14,11 @@ Tween BuildMoveSequence(Tweens& tweens, Node& mover, const Node& startPoint, con
     sequence.Append(tweens.Move(mover, startPoint.Position(), legSeconds).SetEase(ease));
     sequence.SetLoops(Tween::kForever);
     return sequence;
+}
+
+void PlaceAt(Node& mover, Vec3 position) {
+    mover.SetPosition(position);
+    if (auto* body = mover.Get<Body>()) body->SetPhysicsPosition({position.x, position.y});
 }
 
 bool PathIsSet(const Node& owner, const Node* startPoint, const Node* endPoint, const Node* mover) {

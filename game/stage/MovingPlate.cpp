@@ -23,13 +23,16 @@ void MovingPlate::OnCreate() { pathSet_ = PathIsSet(GetNode(), startPoint, endPo
 void MovingPlate::OnFirstFrame() {
     if (!pathSet_) return;
     if (reverse) std::swap(startPoint, endPoint);
-    GetNode().SetPosition(startPoint->Position());
+    PlaceAt(GetNode(), startPoint->Position());
     movingSequence = BuildMoveSequence(GetScene().Service<Tweens>(), GetNode(), *startPoint, *endPoint,
                                        moveDuration, easeType);
 }
 
 void MovingPlate::ResetState() {
-    if (movingSequence) movingSequence.Restart();
+    if (!movingSequence) return;
+    movingSequence.Restart();  // writes where the loop began
+
+    PlaceAt(GetNode(), GetNode().Position());
 }
 
 void MovingPlate::OnDestroyed() {

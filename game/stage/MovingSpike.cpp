@@ -29,7 +29,7 @@ void MovingSpike::OnFirstFrame() {
     if (reverse) std::swap(startPoint, endPoint);
     // A stage reset before this frame may have begun a move from the unswapped points.
     StopMoving();
-    spike->SetPosition(startPoint->Position());
+    PlaceAt(*spike, startPoint->Position());
     BeginSpin();
     BeginMoving();
 }
@@ -37,7 +37,7 @@ void MovingSpike::OnFirstFrame() {
 void MovingSpike::ResetState() {
     if (!pathSet_) return;
     StopMoving();
-    spike->SetPosition(startPoint->Position());
+    PlaceAt(*spike, startPoint->Position());
     BeginMoving();
 }
 

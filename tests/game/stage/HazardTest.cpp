@@ -1,4 +1,5 @@
 #include "engine/log/Log.h"
+#include "engine/physics/Body.h"
 #include "engine/runtime/Runtime.h"
 #include "game/stage/MovingPlate.h"
 #include "game/stage/MovingSpike.h"
@@ -96,6 +97,16 @@ TEST_F(HazardTest, PlateResetInMidLegGoesBackToWhereItsLoopBegan) {
     Frames(5);
     ExpectAt(body, {2, 0, 0});
     EXPECT_EQ(tweens.ActiveCount(), 1);
+}
+
+TEST_F(HazardTest, ResetTakesTheHazardsBodiesBackAtOnce) {
+    body.Add<Body>(BodyDef{BodyType::Kinematic});
+    auto& plate = Plate({{"moveDuration", 1.0f}});
+    Frames(6);
+    plate.ResetState();
+    EXPECT_EQ(body.Get<Body>()->PhysicsPosition(), (Vec2{0, 0}));  // a jump, not a sweep
+    Frames(1);
+    EXPECT_LT(body.Get<Body>()->LinearVelocity().Length(), 5.0f);
 }
 
 TEST_F(HazardTest, ReversedPlateBeginsAtTheEndPointAndResetsThere) {
