@@ -1,4 +1,5 @@
 #include "engine/input/Joystick.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -278,6 +279,24 @@ TEST_F(StageControllerTest, DestroyingTheWholeStageMidAnimationLeavesNothingRunn
     Frames(1);
     EXPECT_EQ(tweens.ActiveCount(), 0);
     EXPECT_EQ(runtime.Routines().RunningCount(), 0u);
+}
+
+TEST_F(StageControllerTest, StageMissingItsPartsSaysSoAndStillEnds) {
+    log::Capture capture;
+    Load(R"({"nodes": [{"id": "bare", "name": "Bare", "components": [{"type": "StageController"}]}]})");
+    controller->Init();
+    EXPECT_TRUE(capture.Has(log::Level::Warn, "Stage \"Bare\" has no active rope: the control point cannot move"));
+    EXPECT_TRUE(capture.Has(log::Level::Warn, "Stage \"Bare\" names no cat"));
+    EXPECT_TRUE(capture.Has(log::Level::Warn, "Stage \"Bare\" names no environment root"));
+    int quits = 0;
+    controller->OnForceQuit.Add([&] { ++quits; });
+    Press(1, 1);
+    Frames(2);
+    EXPECT_EQ(controller->GetManPosition(), (Vec2{0, 0}));
+    controller->ForceQuit();
+    Frames(2);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(controller->Ended());
 }
 
 TEST_F(StageControllerTest, ManPositionDropsZ) {
