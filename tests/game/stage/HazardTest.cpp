@@ -10,7 +10,7 @@
 namespace kl {
 namespace {
 
-using testing::SetFields;
+using stagetest::SetFields;
 
 constexpr float kFrame = 0.1f;  // tenths of a second keep the legs' arithmetic plain
 
@@ -31,7 +31,7 @@ protected:
     Node& end = scene.CreateNode("end", &environment);
     Node& holder = scene.CreateNode("holder", &environment);
     Node& body = scene.CreateNode("spike", &holder);
-    testing::NodeIds ids{{"start", &start}, {"end", &end}, {"spike", &body}};
+    stagetest::NodeIds ids{{"start", &start}, {"end", &end}, {"spike", &body}};
 
     void SetUp() override {
         end.SetPosition({4, 0, 0});

@@ -6,7 +6,7 @@
 namespace kl {
 namespace {
 
-class RopeTest : public testing::StageFixture {
+class RopeTest : public stagetest::StageFixture {
 protected:
     Body& BodyOf(const std::string& name) const { return On<Body>(name); }
 };

@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-namespace kl::testing {
+namespace kl::stagetest {
 
 using NodeIds = std::map<std::string, Node*>;
 
@@ -54,4 +54,4 @@ void SetFields(C& component, const nlohmann::json& values, const NodeIds& nodes 
     }
 }
 
-}  // namespace kl::testing
+}  // namespace kl::stagetest

@@ -18,9 +18,9 @@
 namespace kl {
 namespace {
 
-using testing::kStep;
+using stagetest::kStep;
 
-class StageControllerTest : public testing::StageFixture {
+class StageControllerTest : public stagetest::StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
@@ -64,7 +64,7 @@ TEST_F(StageControllerTest, ControlPointStopsShortOfTheBox) {
 }
 
 TEST_F(StageControllerTest, ZeroSpeedNeverMoves) {
-    Load(testing::SmallStage(0));
+    Load(stagetest::SmallStage(0));
     controller->Init();
     Press(1, 1);
     Frames(10);
@@ -311,13 +311,13 @@ TEST_F(StageControllerTest, TimeThresholds) {
     EXPECT_EQ(controller->GetTimeThresholds(1), 999);
     // Any other count has no limit left to pass.
     for (int outside : {0, -1, 4, 100}) EXPECT_EQ(controller->GetTimeThresholds(outside), std::numeric_limits<int>::max());
-    testing::SetFields(*controller, {{"timeThresholds", {60, 20, 5}}});
+    stagetest::SetFields(*controller, {{"timeThresholds", {60, 20, 5}}});
     EXPECT_EQ(controller->GetTimeThresholds(3), 5);
 }
 
 // The on-screen joystick on the world layer: one unit of radius at (0, 6), pressed in the
 // middle and dragged a full radius to the right.
-class JoystickControlTest : public testing::StageFixture {
+class JoystickControlTest : public stagetest::StageFixture {
 protected:
     JoystickControlTest() : StageFixture({Display::Headless, 540, 960}) {}
     void SetUp() override {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace kl::testing {
+namespace kl::stagetest {
 
 std::string SmallStage(float moveSpeed) {
     return fmt::format(R"({{"nodes": [{{"id": "stage", "name": "Test Stage",
@@ -68,4 +68,4 @@ Node& StageFixture::Named(const std::string& name) const {
     return *stage;
 }
 
-}  // namespace kl::testing
+}  // namespace kl::stagetest

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-namespace kl::testing {
+namespace kl::stagetest {
 
 // Frames of exactly one physics step, so each frame runs the control law once.
 constexpr float kStep = 0.02f;
@@ -47,4 +47,4 @@ protected:
     std::shared_ptr<const content::ContentTemplate> source;
 };
 
-}  // namespace kl::testing
+}  // namespace kl::stagetest
