@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include <exception>
+
 namespace kl {
 
 Assets::Assets(Scene& scene, Clock& clock, FrameLoop& loop, const content::Registry& registry,
@@ -39,7 +41,14 @@ std::shared_ptr<void> Assets::LoadAny(std::type_index type, const std::string& p
         error = "is missing";
         return nullptr;
     }
-    std::shared_ptr<void> asset = loader->second(root_ / path);
+    std::shared_ptr<void> asset;
+    try {
+        asset = loader->second(root_ / path);
+    } catch (const std::exception& e) {
+        // One bad file fails its own load, not the template or the frame that asked for it.
+        error = std::string("could not be loaded: ") + e.what();
+        return nullptr;
+    }
     if (!asset) {
         error = "could not be loaded";
         return nullptr;

@@ -48,7 +48,8 @@ public:
         };
     }
 
-    // Null, after a log line, when the path is bad, the file missing or its loader fails.
+    // Null, after a log line, when the path is bad, the file missing or its loader fails
+    // (returns null or throws).
     template <class T>
     std::shared_ptr<T> Load(const std::string& path);
     std::shared_ptr<void> LoadAny(std::type_index type, const std::string& path, std::string& error) override;

@@ -28,13 +28,13 @@ ContentTemplate::ContentTemplate(ContentData data) : data_(std::move(data)) { da
 Node& ContentTemplate::Build(Scene& scene, Node* parent) const {
     // Inside a batch even when called directly, so no creation step runs before the
     // fields are written.
-    scene.BeginBatch();
-    Instance instance;
-    instance.data = &data_;
-    for (auto& root : data_.roots) BuildNode(scene, root, parent, instance);
-    ApplyFields(instance);
-    scene.EndBatch();
-    return *instance.nodes.at(&data_.roots.front());
+    return scene.InBatch([&]() -> Node& {
+        Instance instance;
+        instance.data = &data_;
+        for (auto& root : data_.roots) BuildNode(scene, root, parent, instance);
+        ApplyFields(instance);
+        return *instance.nodes.at(&data_.roots.front());
+    });
 }
 
 void ContentTemplate::BuildNode(Scene& scene, const NodeData& data, Node* parent, Instance& instance) const {

@@ -9,8 +9,9 @@ namespace kl {
 
 namespace {
 Scheduler* current = nullptr;
+}  // namespace
 
-std::string Describe(const std::exception_ptr& fault) {
+std::string DescribeFault(const std::exception_ptr& fault) {
     try {
         std::rethrow_exception(fault);
     } catch (const std::exception& e) {
@@ -19,7 +20,6 @@ std::string Describe(const std::exception_ptr& fault) {
         return "unknown fault";
     }
 }
-}  // namespace
 
 Scheduler::Scheduler(const Clock& clock) : clock_(clock), previous_(current) { current = this; }
 
@@ -49,11 +49,10 @@ Scheduler::Entry* Scheduler::Find(std::uint64_t id) {
 }
 
 void Scheduler::Remove(std::uint64_t id) {
-    auto it = std::find_if(routines_.begin(), routines_.end(),
-                           [id](const Entry& e) { return e.id == id; });
-    if (it == routines_.end()) return;
-    auto handle = it->handle;
-    routines_.erase(it);
+    Entry* entry = Find(id);
+    if (entry == nullptr) return;
+    auto handle = entry->handle;
+    routines_.erase(routines_.begin() + (entry - routines_.data()));
     handle.destroy();
 }
 
@@ -68,11 +67,26 @@ void Scheduler::Step(std::uint64_t id) {
     entry = Find(id);
     if (entry == nullptr) return;
     if (handle.promise().fault) {
-        log::Error("routine of {} ended by a fault: {}", entry->ownerName,
-                   Describe(handle.promise().fault));
-        Remove(id);
+        EndByFault(*entry, handle.promise().fault);
     } else if (handle.done()) {
         Remove(id);
+    }
+}
+
+void Scheduler::EndByFault(const Entry& entry, const std::exception_ptr& fault) {
+    log::Error("routine of {} ended by a fault: {}", entry.ownerName, DescribeFault(fault));
+    Remove(entry.id);
+}
+
+bool Scheduler::WaitIsOver(const Entry& entry) {
+    auto& promise = entry.handle.promise();
+    if (!promise.waiting || !promise.ready) return false;
+    try {
+        return promise.ready();
+    } catch (...) {
+        // The condition is part of the routine: its fault ends the routine, not the frame.
+        EndByFault(entry, std::current_exception());
+        return false;
     }
 }
 
@@ -113,8 +127,7 @@ void Scheduler::Resume() {
             Remove(id);
             continue;
         }
-        auto& promise = entry->handle.promise();
-        if (promise.waiting && promise.ready && promise.ready()) Step(id);
+        if (WaitIsOver(*entry)) Step(id);
     }
     // Tasks parked while this pass runs wait for the next one.
     std::vector<ParkedTask> parked;

@@ -1,7 +1,7 @@
 #pragma once
 // Owns every running routine and every task that waits, and resumes them once a frame.
 // One scheduler is current at a time: the waits find the clock and the parking place
-// through it, as a platform's coroutine library would.
+// through it, so a wait reads as a plain call inside any routine or task.
 #include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
 
@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace kl {
+
+// The text of a fault caught in a routine or a task, for its log line.
+std::string DescribeFault(const std::exception_ptr& fault);
 
 class Scheduler {
 public:
@@ -49,6 +52,9 @@ private:
 
     // Runs the routine until its next wait; ends it when it finishes or faults.
     void Step(std::uint64_t id);
+    // Tests the routine's wait; a condition that throws ends the routine as a fault would.
+    bool WaitIsOver(const Entry& entry);
+    void EndByFault(const Entry& entry, const std::exception_ptr& fault);
     Entry* Find(std::uint64_t id);
     void Remove(std::uint64_t id);
 

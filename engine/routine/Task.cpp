@@ -5,13 +5,7 @@
 namespace kl::detail {
 
 void ReportUnobservedFault(const std::exception_ptr& fault) {
-    try {
-        std::rethrow_exception(fault);
-    } catch (const std::exception& e) {
-        log::Error("unobserved task fault: {}", e.what());
-    } catch (...) {
-        log::Error("unobserved task fault: unknown");
-    }
+    log::Error("unobserved task fault: {}", DescribeFault(fault));
 }
 
 }  // namespace kl::detail

@@ -34,10 +34,16 @@ void Scene::Adopt(Node& node, std::unique_ptr<Component> component) {
     node.components_.push_back(std::move(component));
     if (batchDepth_ > 0) {
         batch_.push_back(&ref);
-    } else if (node.ActiveInHierarchy()) {
-        Create(ref);
     } else {
-        awaitingCreate_.push_back(&ref);
+        CreateOnceActive(ref);
+    }
+}
+
+void Scene::CreateOnceActive(Component& component) {
+    if (component.GetNode().ActiveInHierarchy()) {
+        Create(component);
+    } else {
+        awaitingCreate_.push_back(&component);
     }
 }
 
@@ -55,50 +61,35 @@ void Scene::EndBatch() {
     std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
         return a->CreationOrder() < b->CreationOrder();
     });
-    for (Component* c : batch) {
-        if (c->GetNode().ActiveInHierarchy()) {
-            Create(*c);
-        } else {
-            awaitingCreate_.push_back(c);
-        }
-    }
+    for (Component* c : batch) CreateOnceActive(*c);
 }
 
 Node& Scene::Instantiate(const Template& source, Node* parent) {
-    BeginBatch();
-    Node* root = nullptr;
-    try {
-        root = &source.Build(*this, parent);
-    } catch (...) {
-        EndBatch();
-        throw;
-    }
-    EndBatch();
-    return *root;
+    return InBatch([&]() -> Node& { return source.Build(*this, parent); });
 }
 
-void Scene::NodeActivated(Node& node) {
+void Scene::NodeActivated(Node&) {
     // Components whose node has just become active get their creation step, in the order
-    // they were added.
+    // they were added. They leave the waiting list first: a creation step may add more.
     std::vector<Component*> ready;
-    for (Component* c : awaitingCreate_)
-        if (c->GetNode().ActiveInHierarchy()) ready.push_back(c);
-    if (ready.empty()) return;
     std::erase_if(awaitingCreate_, [&](Component* c) {
-        return std::find(ready.begin(), ready.end(), c) != ready.end();
+        if (!c->GetNode().ActiveInHierarchy()) return false;
+        ready.push_back(c);
+        return true;
     });
-    (void)node;
     for (Component* c : ready) Create(*c);
 }
 
+// What already goes with a destroyed node is not queued again: the node frees it, and a
+// second entry would point at freed memory once a destroy step asks for it.
 void Scene::Destroy(Node& node) {
-    if (node.markedForDestroy_) return;
+    if (node.IsMarkedForDestroy()) return;
     node.markedForDestroy_ = true;
     destroyQueue_.push_back(&node);
 }
 
 void Scene::Destroy(Component& component) {
-    if (component.markedForDestroy_) return;
+    if (component.IsMarkedForDestroy()) return;
     component.markedForDestroy_ = true;
     destroyQueue_.push_back(&component);
 }

@@ -39,6 +39,10 @@ public:
     // Creation steps of components added between these run when the outermost batch ends.
     void BeginBatch() { ++batchDepth_; }
     void EndBatch();
+    // Runs `build` (which returns a Node&) inside a batch that ends however `build` leaves:
+    // a fault halfway must not leave every later addition waiting for a batch end.
+    template <class Build>
+    Node& InBatch(Build&& build);
     Node& Instantiate(const Template& source, Node* parent);
 
     // Deferred destroy: carried out in the frame's destroy phase. The node drops out of
@@ -78,6 +82,8 @@ public:
 private:
     void Adopt(Node& node, std::unique_ptr<Component> component);
     void Create(Component& component);
+    // Now when its node is active in the hierarchy, else when the node becomes so.
+    void CreateOnceActive(Component& component);
     template <class Hook>
     void RunLive(Hook hook, bool needStarted);
     void RunDestroyHooks(Node& node);
@@ -101,6 +107,20 @@ T& Scene::AddComponent(Node& node, Args&&... args) {
     T& ref = *component;
     Adopt(node, std::move(component));
     return ref;
+}
+
+template <class Build>
+Node& Scene::InBatch(Build&& build) {
+    BeginBatch();
+    Node* root = nullptr;
+    try {
+        root = &build();
+    } catch (...) {
+        EndBatch();
+        throw;
+    }
+    EndBatch();
+    return *root;
 }
 
 template <class T, class... Args>

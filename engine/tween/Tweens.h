@@ -1,7 +1,8 @@
 #pragma once
 // The tween system: values that move over time, advanced once a frame in the frame's tween
 // phase on the clock's scaled time (so a time scale of 0 stands every tween still), in the
-// order they were created (a sequence where the sequence was created). Components reach it with `GetScene().Service<kl::Tweens>()`.
+// order they were created (a sequence where the sequence was created). Components reach it
+// with `GetScene().Service<kl::Tweens>()`.
 //
 // Timing: every tween phase advances each tween by that frame's scaled delta, a tween
 // created earlier in the same frame included. So a tween started in a per-frame step or a

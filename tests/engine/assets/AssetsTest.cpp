@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace kl::testing_assets {
 namespace {
@@ -101,6 +102,18 @@ INSTANTIATE_TEST_SUITE_P(Paths, BadLoadTest,
                                          BadLoad{"texts/broken.txt", R"(Assets: "texts/broken.txt" could not be loaded)"},
                                          BadLoad{"../x.txt", R"(Assets: "../x.txt" must stay inside content/)"},
                                          BadLoad{"/etc/passwd", R"(Assets: "/etc/passwd" must be relative to content/)"}));
+
+// A loader that throws (a bad file it parses, a full disk) fails that one load; the template
+// whose field named the asset loads again once the file is mended.
+TEST_F(AssetsTest, ALoaderThatThrowsFailsItsLoadWithALogLine) {
+    assets.RegisterLoader<Picture>([](const std::filesystem::path&) -> std::shared_ptr<Picture> {
+        throw std::runtime_error("bad picture");
+    });
+    EXPECT_EQ(assets.Load<Picture>("sprites/a.svg"), nullptr);
+    EXPECT_TRUE(capture.Has(log::Level::Error, R"(Assets: "sprites/a.svg" could not be loaded: bad picture)"));
+    EXPECT_NE(assets.LoadTemplate("stages/small.json"), nullptr);
+    EXPECT_FALSE(capture.HasContaining(log::Level::Error, "contains itself"));
+}
 
 TEST_F(AssetsTest, ATypeWithoutALoaderIsReported) {
     EXPECT_EQ(assets.Load<Target>("texts/hello.txt"), nullptr);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace kl::testing_content {
 namespace {
@@ -118,6 +119,24 @@ TEST_F(LoaderTest, CreationStepsRunAfterReferencesResolveAndEachInstanceRefersTo
     EXPECT_EQ(first.Get<AllKinds>()->targetAtCreation, first.Get<Target>());
     EXPECT_EQ(second.Get<AllKinds>()->target, second.Get<Target>());
     EXPECT_NE(first.Get<Target>(), second.Get<Target>());
+}
+
+// A component whose constructor fails: instantiating a file that names it throws.
+struct Fragile : Component {
+    static inline bool fail = false;
+    Fragile() {
+        if (fail) throw std::runtime_error("cannot make a Fragile");
+    }
+};
+
+TEST_F(LoaderTest, AFailedInstantiationLeavesLaterComponentsCreatedAtOnce) {
+    registry.Add<Fragile>("Fragile");
+    auto tmpl = Parse(R"({"nodes": [{"name": "N", "components": [{"type": "Target"}, {"type": "Fragile"}]}]})");
+    ASSERT_NE(tmpl, nullptr);
+    Fragile::fail = true;
+    EXPECT_THROW(Instantiate(*tmpl), std::runtime_error);
+    Fragile::fail = false;
+    EXPECT_TRUE(scene.CreateNode("later").Add<Other>().IsCreated());
 }
 
 TEST_F(LoaderTest, AFileWithSeveralTopLevelNodesBuildsThemAll) {

@@ -120,5 +120,23 @@ TEST_F(RoutineTest, FaultEndsTheRoutineAndIsLoggedAtErrorLevel) {
     EXPECT_TRUE(capture.HasContaining(log::Level::Error, "boom"));
 }
 
+TEST_F(RoutineTest, AWaitConditionThatThrowsEndsOnlyItsRoutine) {
+    log::Capture capture;
+    int tests = 0;
+    auto brittle = [](int& tests) -> Routine {
+        co_await WaitUntil([&tests] {
+            if (++tests > 1) throw std::runtime_error("condition broke");
+            return false;
+        });
+    };
+    RoutineHandle h = host.StartRoutine(brittle(tests));
+    host.StartRoutine(host.Forever());
+    runtime.StepFrame(kFrame);
+    runtime.StepFrame(kFrame);
+    EXPECT_FALSE(runtime.Routines().IsRunning(h));
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, "condition broke"));
+    EXPECT_EQ(host.ticks, 3);
+}
+
 }  // namespace
 }  // namespace kl

@@ -156,5 +156,35 @@ TEST_F(LifecycleTest, ComponentAddedAtRunTimeIsCreatedAtOnce) {
                                                  "late-added:frame", "late-added:late"}));
 }
 
+// A destroy step that destroys what goes with it anyway (a child node, a component below)
+// must not leave the scene holding objects already freed with the first tree.
+TEST_F(LifecycleTest, DestroyStepMayDestroyWhatIsGoingAnyway) {
+    struct Owner : Recorder {
+        Owner() : Recorder("owner") {}
+        Node* child = nullptr;
+        Component* below = nullptr;
+        void OnDestroyed() override {
+            Note("destroy");
+            GetScene().Destroy(*child);
+            GetScene().Destroy(*below);
+        }
+    };
+    Node& root = scene.CreateNode("root");
+    Node& child = scene.CreateNode("child", &root);
+    Node& grandchild = scene.CreateNode("grandchild", &child);
+    Owner& owner = root.Add<Owner>();
+    owner.child = &child;
+    owner.below = &grandchild.Add<Recorder>("below");
+    child.Add<Recorder>("child");
+    runtime.StepFrame(0.001f);
+    journal.clear();
+    scene.Destroy(root);
+    runtime.Loop().Add(Phase::Render, [] { journal.push_back("render"); });
+    runtime.StepFrame(0.001f);
+    std::erase_if(journal, [](const std::string& line) { return line.ends_with(":frame") || line.ends_with(":late"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"owner:destroy", "child:destroy", "below:destroy", "render"}));
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
 }  // namespace
 }  // namespace kl
