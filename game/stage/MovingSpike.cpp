@@ -1,0 +1,83 @@
+#include "game/stage/MovingSpike.h"
+
+#include "engine/content/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "game/stage/MovePath.h"
+
+#include <utility>
+
+namespace kl {
+
+void MovingSpike::Describe(content::Fields<MovingSpike>& f) {
+    f.Ref("startPoint", &MovingSpike::startPoint);
+    f.Ref("endPoint", &MovingSpike::endPoint);
+    f.Ref("spike", &MovingSpike::spike);
+    f.Field("rotateDuration", &MovingSpike::rotateDuration);
+    f.Field("moveDuration", &MovingSpike::moveDuration);
+    f.Enum("easeType", &MovingSpike::easeType, EaseNames());
+    f.Field("reverse", &MovingSpike::reverse);
+    f.Field("startDelay", &MovingSpike::startDelay);
+    f.Field("doMove", &MovingSpike::doMove);
+}
+
+void MovingSpike::OnCreate() { pathSet_ = PathIsSet(GetNode(), startPoint, endPoint, spike); }
+
+void MovingSpike::OnFirstFrame() {
+    if (!pathSet_) return;
+    if (reverse) std::swap(startPoint, endPoint);
+    // A stage reset before this frame may have begun a move from the unswapped points.
+    StopMoving();
+    PlaceAt(*spike, startPoint->Position());
+    BeginSpin();
+    BeginMoving();
+}
+
+void MovingSpike::ResetState() {
+    if (!pathSet_) return;
+    StopMoving();
+    PlaceAt(*spike, startPoint->Position());
+    BeginMoving();
+}
+
+void MovingSpike::StopMoving() {
+    if (delayStartRoutine) StopRoutine(delayStartRoutine);
+    delayStartRoutine = {};
+    movingSequence.Kill();
+    movingSequence = {};
+}
+
+void MovingSpike::BeginMoving() {
+    if (startDelay > 0)
+        delayStartRoutine = StartRoutine(DelayStart());
+    else if (doMove)
+        BuildSequence();
+}
+
+void MovingSpike::BuildSequence() {
+    movingSequence =
+        BuildMoveSequence(GetScene().Service<Tweens>(), *spike, *startPoint, *endPoint, moveDuration, easeType);
+}
+
+// One full positive turn about z per `rotateDuration`, counted on from wherever it stands,
+// with the tween library's default ease.
+void MovingSpike::BeginSpin() {
+    spin_ = GetScene().Service<Tweens>().Rotate(*spike, {0, 0, 360}, rotateDuration, Space::Local,
+                                               RotateMode::Euler);
+    spin_.SetLoops(Tween::kForever);
+}
+
+Routine MovingSpike::DelayStart() {
+    co_await WaitSeconds(startDelay);
+    if (doMove) BuildSequence();
+}
+
+void MovingSpike::OnDestroyed() {
+    if (!pathSet_) return;
+    movingSequence.Kill();
+    if (delayStartRoutine) StopRoutine(delayStartRoutine);
+    if (auto* tweens = GetScene().FindService<Tweens>()) tweens->KillAll(*spike);
+}
+
+}  // namespace kl

@@ -1,0 +1,57 @@
+#include "game/stage/ControlLaw.h"
+
+#include <gtest/gtest.h>
+
+namespace kl {
+namespace {
+
+struct BoxCase {
+    const char* what;
+    Vec3 from;
+    Vec2 delta;
+    Vec3 expected;
+};
+
+class ControlBoxCases : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(ControlBoxCases, StepStaysInsideTheBox) {
+    const BoxCase& c = GetParam();
+    Vec3 got = StepInsideBox(c.from, c.delta);
+    EXPECT_FLOAT_EQ(got.x, c.expected.x) << c.what;
+    EXPECT_FLOAT_EQ(got.y, c.expected.y) << c.what;
+    EXPECT_FLOAT_EQ(got.z, c.expected.z) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Box, ControlBoxCases,
+    testing::Values(
+        BoxCase{"a step past the right wall is dropped", {2.4f, 9, 0}, {0.2f, 0}, {2.4f, 9, 0}},
+        BoxCase{"a smaller step onto the wall is taken", {2.4f, 9, 0}, {0.1f, 0}, {2.5f, 9, 0}},
+        BoxCase{"the left bound belongs to the box", {-2.4f, 9, 0}, {-0.1f, 0}, {-2.5f, 9, 0}},
+        BoxCase{"the top bound belongs to the box", {0, 13.9f, 0}, {0, 0.1f}, {0, 14, 0}},
+        BoxCase{"just below the floor is dropped", {0, 5.0f, 0}, {0, -0.01f}, {0, 5.0f, 0}},
+        BoxCase{"the floor itself is accepted", {0, 5.1f, 0}, {0, -0.1f}, {0, 5.0f, 0}},
+        BoxCase{"diagonal at the wall moves y only", {2.5f, 9, 0}, {0.1f, 0.1f}, {2.5f, 9.1f, 0}},
+        BoxCase{"diagonal at the ceiling moves x only", {1, 14, 0}, {-0.1f, 0.1f}, {0.9f, 14, 0}},
+        BoxCase{"z is kept", {0, 9, 3}, {0.1f, 0.1f}, {0.1f, 9.1f, 3}},
+        BoxCase{"no input, no move", {1, 9, 0}, {0, 0}, {1, 9, 0}}));
+
+TEST(ControlLaw, DeltaIsAxisTimesSpeedTimesStep) {
+    Vec2 d = ControlDelta({1, -0.5f}, 4, 0.02f);
+    EXPECT_FLOAT_EQ(d.x, 0.08f);
+    EXPECT_FLOAT_EQ(d.y, -0.04f);
+}
+
+TEST(ControlLaw, ZeroSpeedNeverMoves) {
+    Vec2 d = ControlDelta({1, 1}, 0, 0.02f);
+    EXPECT_EQ(StepInsideBox({0, 9, 0}, d), (Vec3{0, 9, 0}));
+}
+
+TEST(ControlLaw, StartOutsideTheBoxStaysUntilAStepLandsInside) {
+    // A point placed outside by content cannot creep along outside; one step inside works.
+    EXPECT_EQ(StepInsideBox({3, 15, 0}, {0.1f, 0.1f}), (Vec3{3, 15, 0}));
+    EXPECT_FLOAT_EQ(StepInsideBox({3, 15, 0}, {-0.6f, -1.5f}).x, 2.4f);
+}
+
+}  // namespace
+}  // namespace kl

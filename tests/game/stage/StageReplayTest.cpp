@@ -1,0 +1,141 @@
+// The six stages, each cleared by a recorded replay, and a spike death, played through the
+// stage driver as a player's run would be, and checked through its one JSON line.
+#include "engine/scene/Node.h"
+#include "game/stage/Rope.h"
+#include "game/stage/StageController.h"
+#include "tools/stage/Replay.h"
+#include "tools/stage/StageRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace kl {
+namespace {
+
+const std::string kDriver = KITLINE_STAGE_DRIVER;
+const std::string kReplays = KITLINE_STAGE_REPLAYS;
+
+struct DriverRun {
+    int status = -1;
+    std::string line;
+    nlohmann::json json;
+};
+
+DriverRun Drive(const std::string& arguments) {
+    DriverRun run;
+    std::string command = "'" + kDriver + "' " + arguments + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) run.line += buffer.data();
+    run.status = WEXITSTATUS(pclose(pipe.release()));
+    if (!run.line.empty() && run.line.back() == '\n') run.line.pop_back();
+    if (run.line.find('\n') == std::string::npos && !run.line.empty())
+        run.json = nlohmann::json::parse(run.line, nullptr, false);
+    return run;
+}
+
+std::string Stage(int n) { return "stages/stage-0" + std::to_string(n) + ".json"; }
+std::string ReplayFile(int n) { return kReplays + "/stage-0" + std::to_string(n) + ".replay"; }
+
+class ClearedStages : public testing::TestWithParam<int> {};
+
+TEST_P(ClearedStages, ReplayReachesTheGoalTheSameWayEveryTime) {
+    int n = GetParam();
+    std::string arguments = "--headless --stage " + Stage(n) + " --input '" + ReplayFile(n) + "'";
+    DriverRun first = Drive(arguments);
+    ASSERT_EQ(first.status, 0) << first.line;
+    ASSERT_TRUE(first.json.is_object()) << first.line;
+    EXPECT_EQ(first.json["stage"], Stage(n));
+    EXPECT_EQ(first.json["outcome"], "goal") << first.line;
+    EXPECT_TRUE(first.json["frame"].is_number_integer());
+    EXPECT_TRUE(first.json["time"].is_number());
+    EXPECT_EQ(first.json["man"].size(), 2u);
+    EXPECT_EQ(Drive(arguments).line, first.line);
+}
+
+// The same replay played in process: the chain holds together all the way to the goal.
+TEST_P(ClearedStages, RopeNeverTearsOnTheWay) {
+    int n = GetParam();
+    auto replay = Replay::Load(ReplayFile(n));
+    ASSERT_TRUE(replay);
+    Runtime runtime;
+    RegisterStageContent(runtime);
+    StageRun run(runtime);
+    ASSERT_TRUE(run.Start(Stage(n)));
+    Rope& rope = *run.Controller().GetNode().FindInChildren<Rope>();
+    Node& chain = rope.GetNode();
+    float worstGap = 0;
+    while (run.FrameCount() <= replay->LastFrame()) {
+        run.Frame(replay->AxesAt(run.FrameCount()));
+        if (run.Outcome().kind != "none") break;  // from here the rescue flies the rope off
+        // Each link's top hinge against the bottom of the one above (the control point's centre).
+        for (int i = 1; i + 1 < chain.ChildCount(); ++i) {
+            Node& above = chain.Child(i - 1);
+            Vec3 top = chain.Child(i).TransformPoint({0, 0.15f, 0});
+            Vec3 bottom = i == 1 ? above.Position() : above.TransformPoint({0, -0.15f, 0});
+            worstGap = std::max(worstGap, (top - bottom).Length());
+        }
+        Vec3 hands = rope.ManTransform()->TransformPoint({0, 0.35f, 0});
+        ASSERT_LT((hands - rope.ControlledTransform()->Position()).Length(), 3.05f) << "frame " << run.FrameCount();
+    }
+    EXPECT_EQ(run.Outcome().kind, "goal");
+    EXPECT_LT(worstGap, 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ClearedStages, testing::Values(1, 2, 3, 4, 5, 6));
+
+TEST(StageDriver, SpikeDeathReplaysAsADeathWithTheManFallen) {
+    std::string arguments = "--headless --stage " + Stage(1) + " --input '" + kReplays + "/stage-01-death.replay'";
+    DriverRun run = Drive(arguments);
+    ASSERT_TRUE(run.json.is_object()) << run.line;
+    EXPECT_EQ(run.json["outcome"], "death");
+    EXPECT_LT(run.json["man"][1].get<double>(), 0);  // fell 12 units from about 9.6
+    EXPECT_EQ(Drive(arguments).line, run.line);
+}
+
+TEST(StageDriver, RecordedRunReplaysToTheSameLine) {
+    auto record = std::filesystem::temp_directory_path() / ("kitline-record-" + std::to_string(getpid()) + ".replay");
+    DriverRun played = Drive("--headless --stage " + Stage(3) + " --input '" + ReplayFile(3) + "' --record '" +
+                             record.string() + "'");
+    DriverRun again = Drive("--headless --stage " + Stage(3) + " --input '" + record.string() + "'");
+    EXPECT_EQ(again.line, played.line);
+    std::filesystem::remove(record);
+}
+
+TEST(StageDriver, WithoutInputNothingHappensAndTheManHangs) {
+    DriverRun run = Drive("--headless --stage " + Stage(1) + " --frames 120");
+    ASSERT_TRUE(run.json.is_object()) << run.line;
+    EXPECT_EQ(run.json["outcome"], "none");
+    EXPECT_TRUE(run.json["frame"].is_null());
+    EXPECT_TRUE(run.json["time"].is_null());
+    EXPECT_NEAR(run.json["man"][0].get<double>(), -0.5, 0.05);
+}
+
+TEST(StageDriver, ScreenshotIsAPng) {
+    auto shot = std::filesystem::temp_directory_path() / ("kitline-shot-" + std::to_string(getpid()) + ".png");
+    DriverRun run = Drive("--headless --stage " + Stage(5) + " --frames 2 --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.status, 0);
+    std::ifstream png(shot, std::ios::binary);
+    std::string magic(8, '\0');
+    png.read(magic.data(), 8);
+    EXPECT_EQ(magic, std::string("\x89PNG\r\n\x1a\n", 8));
+    std::filesystem::remove(shot);
+}
+
+TEST(StageDriver, BadCommandLinesAndMissingStagesFail) {
+    EXPECT_EQ(Drive("--headless").status, 2);
+    EXPECT_EQ(Drive("--stage " + Stage(1) + " --frames many").status, 2);
+    EXPECT_EQ(Drive("--stage " + Stage(1) + " --speed 3").status, 2);
+    EXPECT_EQ(Drive("--headless --stage stages/none.json").status, 2);
+    EXPECT_EQ(Drive("--headless --stage " + Stage(1) + " --input /nonexistent.replay").status, 2);
+}
+
+}  // namespace
+}  // namespace kl

@@ -1,0 +1,51 @@
+#include "tools/stage/DriverOptions.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace kl {
+
+namespace {
+
+std::optional<long> ParseCount(const std::string& text) {
+    long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+const char* DriverOptions::Usage() {
+    return "usage: kitline-stage --stage FILE [--headless] [--input FILE] [--record FILE] [--frames N] "
+           "[--screenshot FILE.png]";
+}
+
+std::optional<DriverOptions> DriverOptions::Parse(const std::vector<std::string>& args) {
+    DriverOptions options;
+    auto fail = [](const std::string& what) -> std::optional<DriverOptions> {
+        std::cerr << "kitline-stage: " << what << "\n" << Usage() << "\n";
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg != "--stage" && arg != "--input" && arg != "--record" && arg != "--frames" && arg != "--screenshot")
+            return fail("unknown option " + arg);
+        if (i + 1 >= args.size()) return fail(arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "--stage") options.stage = value;
+        else if (arg == "--input") options.input = value;
+        else if (arg == "--record") options.record = value;
+        else if (arg == "--screenshot") options.screenshot = value;
+        else if (auto count = ParseCount(value)) options.frames = count;
+        else return fail("--frames needs a whole number of frames, got " + value);
+    }
+    if (options.stage.empty()) return fail("--stage is required");
+    return options;
+}
+
+}  // namespace kl

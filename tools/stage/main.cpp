@@ -1,0 +1,89 @@
+// kitline-stage: plays one stage template, in a window with the arrow keys or headless from
+// a replay, and prints the run as one JSON line:
+//   {"stage":"stages/stage-01.json","outcome":"goal","frame":412,"time":6.8667,"man":[1.9,12.1]}
+// The outcome is "goal", "death" or "none" (frame and time are then null). Headless, it
+// runs to the replay's last frame (600 frames without one) unless --frames says otherwise;
+// in a window, until the window closes, Escape, or --frames.
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "tools/stage/DriverOptions.h"
+#include "tools/stage/Replay.h"
+#include "tools/stage/StageRun.h"
+
+#include <SDL.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <chrono>
+#include <exception>
+#include <iostream>
+#include <limits>
+#include <thread>
+
+namespace {
+
+constexpr long kHeadlessFrames = 600;
+
+long FrameLimit(const kl::DriverOptions& options, const std::optional<kl::Replay>& replay) {
+    if (options.frames) return *options.frames;
+    if (!options.headless) return std::numeric_limits<long>::max();
+    return replay ? replay->LastFrame() + 1 : kHeadlessFrames;
+}
+
+// Headless runs draw only when a screenshot is wanted; a window always draws.
+kl::Display ChooseDisplay(const kl::DriverOptions& options) {
+    if (!options.headless) return kl::Display::Window;
+    return options.screenshot.empty() ? kl::Display::None : kl::Display::Headless;
+}
+
+int Play(const kl::DriverOptions& options) {
+    std::optional<kl::Replay> replay;
+    if (!options.input.empty()) {
+        replay = kl::Replay::Load(options.input);
+        if (!replay) return 2;
+    }
+    kl::Runtime runtime({ChooseDisplay(options), 540, 960});
+    kl::RegisterStageContent(runtime);
+    kl::StageRun run(runtime);
+    if (!run.Start(options.stage)) return 2;
+
+    kl::Replay recorded;
+    long limit = FrameLimit(options, replay);
+    auto next = std::chrono::steady_clock::now();
+    while (run.FrameCount() < limit && !runtime.QuitRequested()) {
+        long frame = run.FrameCount();
+        run.Frame(replay ? replay->AxesAt(frame) : kl::Vec2{});
+        recorded.Record(frame, run.Axes());
+        if (options.headless) continue;
+        if (runtime.GetInput().GetKeyDown(kl::Key::Escape)) break;
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(kl::StageRun::kFrameSeconds));
+        std::this_thread::sleep_until(next);
+    }
+    recorded.End(run.FrameCount() - 1);
+
+    int status = 0;
+    if (!options.record.empty() && !recorded.Save(options.record)) status = 1;
+    if (!options.screenshot.empty() &&
+        (runtime.GetRenderer() == nullptr || !runtime.GetRenderer()->SaveScreenshot(options.screenshot)))
+        status = 1;
+    std::cout << run.Summary(options.stage) << std::endl;
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Stdout carries the run's one JSON line; the log goes to stderr.
+    spdlog::set_default_logger(spdlog::stderr_color_mt("kitline-stage"));
+    auto options = kl::DriverOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) return 2;
+    int status = 0;
+    try {
+        status = Play(*options);
+    } catch (const std::exception& e) {
+        kl::log::Error("kitline-stage stops: {}", e.what());
+        status = 1;
+    }
+    SDL_Quit();
+    return status;
+}
