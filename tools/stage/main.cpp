@@ -3,14 +3,14 @@
 //   {"stage":"stages/stage-01.json","outcome":"goal","frame":412,"time":6.8667,"man":[1.9,12.1]}
 // The outcome is "goal", "death" or "none" (frame and time are then null). Headless, it
 // runs to the replay's last frame (600 frames without one) unless --frames says otherwise;
-// in a window, until the window closes, Escape, or --frames.
+// in a window, until the window closes, Escape, or --frames. In a window F3 shows the
+// colliders and joints.
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tools/stage/DriverOptions.h"
 #include "tools/stage/Replay.h"
 #include "tools/stage/StageRun.h"
 
-#include <SDL.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <chrono>
@@ -55,6 +55,8 @@ int Play(const kl::DriverOptions& options) {
         recorded.Record(frame, run.Axes());
         if (options.headless) continue;
         if (runtime.GetInput().GetKeyDown(kl::Key::Escape)) break;
+        // F3 shows the colliders and joints over the stage.
+        if (runtime.GetInput().GetKeyDown(kl::Key::F3)) runtime.GetRenderer()->ToggleDebugOverlay();
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(kl::StageRun::kFrameSeconds));
         std::this_thread::sleep_until(next);
@@ -84,6 +86,5 @@ int main(int argc, char** argv) {
         kl::log::Error("kitline-stage stops: {}", e.what());
         status = 1;
     }
-    SDL_Quit();
     return status;
 }
