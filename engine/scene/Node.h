@@ -63,6 +63,10 @@ public:
     T* Get() const;
     // All components of type T on this node and below, this node included, skipping
     // inactive nodes and nodes marked for destroy, in hierarchy order.
+    //
+    // A search that starts inside a tree being destroyed still sees that tree: its destroy
+    // steps must reach their own parts (to end their tweens, say), while every search from
+    // outside has lost it at once.
     template <class T>
     std::vector<T*> FindAllInChildren() const;
     template <class T>
@@ -72,7 +76,7 @@ private:
     friend class Scene;
     Node(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
     template <class T>
-    void Collect(std::vector<T*>& out, bool firstOnly) const;
+    void Collect(std::vector<T*>& out, bool firstOnly, bool insideDyingTree) const;
     void Touch();
 
     Scene* scene_;
@@ -90,25 +94,26 @@ private:
 
 template <class T>
 T* Node::Get() const {
+    bool insideDyingTree = IsMarkedForDestroy();
     for (auto& c : components_) {
-        if (c->IsMarkedForDestroy()) continue;
+        if (!insideDyingTree && c->IsMarkedForDestroy()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
 }
 
 template <class T>
-void Node::Collect(std::vector<T*>& out, bool firstOnly) const {
-    if (!active_ || markedForDestroy_) return;
+void Node::Collect(std::vector<T*>& out, bool firstOnly, bool insideDyingTree) const {
+    if (!active_ || (markedForDestroy_ && !insideDyingTree)) return;
     for (auto& c : components_) {
-        if (c->IsMarkedForDestroy()) continue;
+        if (!insideDyingTree && c->IsMarkedForDestroy()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }
     }
     for (auto& child : children_) {
-        child->Collect(out, firstOnly);
+        child->Collect(out, firstOnly, insideDyingTree);
         if (firstOnly && !out.empty()) return;
     }
 }
@@ -116,14 +121,14 @@ void Node::Collect(std::vector<T*>& out, bool firstOnly) const {
 template <class T>
 std::vector<T*> Node::FindAllInChildren() const {
     std::vector<T*> out;
-    if (ActiveInHierarchy() && !IsMarkedForDestroy()) Collect(out, false);
+    if (ActiveInHierarchy()) Collect(out, false, IsMarkedForDestroy());
     return out;
 }
 
 template <class T>
 T* Node::FindInChildren() const {
     std::vector<T*> out;
-    if (ActiveInHierarchy() && !IsMarkedForDestroy()) Collect(out, true);
+    if (ActiveInHierarchy()) Collect(out, true, IsMarkedForDestroy());
     return out.empty() ? nullptr : out.front();
 }
 

@@ -130,8 +130,10 @@ T& Node::Add(Args&&... args) {
 
 template <class T>
 T* Scene::FindFirst() const {
-    for (auto& root : roots_)
+    for (auto& root : roots_) {
+        if (root->IsMarkedForDestroy()) continue;
         if (T* t = root->FindInChildren<T>()) return t;
+    }
     return nullptr;
 }
 
@@ -139,6 +141,7 @@ template <class T>
 std::vector<T*> Scene::FindAll() const {
     std::vector<T*> out;
     for (auto& root : roots_) {
+        if (root->IsMarkedForDestroy()) continue;
         auto part = root->FindAllInChildren<T>();
         out.insert(out.end(), part.begin(), part.end());
     }

@@ -16,7 +16,6 @@
 #include "game/stage/EnvironmentInteractor.h"
 #include "game/stage/IResetableObj.h"
 #include "game/stage/Rope.h"
-#include "game/stage/StageTree.h"
 
 #include <limits>
 
@@ -166,17 +165,16 @@ Routine StageController::RescueAnimation(bool success) {
 }
 
 void StageController::OnDestroyed() {
-    // The stage is on its way out, so the scene's lookups no longer see its nodes.
     Tweens* tweens = GetScene().FindService<Tweens>();
     Rope* rope = rope_.Get();
     if (rescueAnimationRoutine) {
         if (tweens != nullptr) {
             if (environmentObjectRoot != nullptr)
-                for (SpriteRenderer* sprite : ComponentsInActiveTree<SpriteRenderer>(*environmentObjectRoot))
+                for (SpriteRenderer* sprite : environmentObjectRoot->FindAllInChildren<SpriteRenderer>())
                     tweens->KillAll(*sprite);
             if (rope != nullptr && rope->ControlledTransform() != nullptr) tweens->KillAll(*rope->ControlledTransform());
             if (cat != nullptr)
-                if (auto* sprite = FirstInActiveTree<SpriteRenderer>(*cat)) tweens->KillAll(*sprite);
+                if (auto* sprite = cat->FindInChildren<SpriteRenderer>()) tweens->KillAll(*sprite);
         }
         StopRoutine(rescueAnimationRoutine);
     }

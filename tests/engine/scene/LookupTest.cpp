@@ -57,6 +57,33 @@ TEST_F(LookupTest, DestroyedComponentLeavesItsNodeLookups) {
     EXPECT_EQ(scene.FindFirst<Marker>(), nullptr);
 }
 
+TEST_F(LookupTest, ADestroyStepStillSeesItsOwnDyingTree) {
+    struct Seen {
+        std::vector<Plate*> below;
+        Marker* sameNode = nullptr;
+    } seen;
+    struct Owner : Component {
+        Seen* seen = nullptr;
+        void OnDestroyed() override {
+            seen->below = GetNode().FindAllInChildren<Plate>();
+            seen->sameNode = Get<Marker>();
+        }
+    };
+    Node& stage = scene.CreateNode("stage");
+    stage.Add<Owner>().seen = &seen;
+    Marker& marker = stage.Add<Marker>();
+    Plate& plate = scene.CreateNode("hazard", &stage).Add<Plate>();
+    scene.Destroy(stage);
+    // From outside, the dying tree is gone at once.
+    EXPECT_EQ(scene.FindFirst<Plate>(), nullptr);
+    EXPECT_TRUE(scene.FindAll<Marker>().empty());
+    Plate* platePointer = &plate;
+    Marker* markerPointer = &marker;
+    runtime.StepFrame();
+    EXPECT_EQ(seen.below, (std::vector<Plate*>{platePointer}));
+    EXPECT_EQ(seen.sameNode, markerPointer);
+}
+
 TEST_F(LookupTest, WeakHandlesTellWhetherTheObjectLives) {
     Node& n = scene.CreateNode("n");
     Weak<Marker> m(n.Add<Marker>());
