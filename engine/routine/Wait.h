@@ -1,6 +1,12 @@
 #pragma once
 // What a routine or a task can wait for. Every wait is a condition that the scheduler
 // tests once a frame, in the frame's routine phase, on the main thread.
+//
+// Name a condition that captures objects by value before awaiting it:
+//     auto ended = [tween] { return !tween.IsActive(); };
+//     co_await kl::WaitUntil(ended);
+// g++ 12 destroys a lambda written inside the co_await expression twice, which is harmless
+// for captured pointers and references but frees captured objects too early.
 #include <coroutine>
 #include <functional>
 

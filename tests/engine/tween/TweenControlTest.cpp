@@ -164,7 +164,8 @@ struct Waiter : Component {
         log.push_back("done");
     }
     Routine WaitUntilInactive(Tween tween) {
-        co_await WaitUntil([tween] { return !tween.IsActive(); });
+        auto inactive = [tween] { return !tween.IsActive(); };
+        co_await WaitUntil(inactive);
         log.push_back("done");
     }
 };
