@@ -75,6 +75,21 @@ TEST_F(RoutineTest, WaitUntilAlreadyTrueDoesNotSuspend) {
     EXPECT_EQ(host.log, (std::vector<std::string>{"through"}));
 }
 
+TEST_F(RoutineTest, WaitWhileHoldsUntilTheConditionFails) {
+    struct Local {
+        static Routine Run(Host& h) {
+            co_await WaitWhile([&h] { return !h.flag; });
+            h.log.push_back("released");
+        }
+    };
+    host.StartRoutine(Local::Run(host));
+    runtime.StepFrames(3, kFrame);
+    EXPECT_TRUE(host.log.empty());
+    host.flag = true;
+    runtime.StepFrame(kFrame);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"released"}));
+}
+
 TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaits) {
     host.flag = true;
     host.StartRoutine(host.Waits());
