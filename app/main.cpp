@@ -1,24 +1,14 @@
 // kitline: opens the game's window, or runs headless when SDL's video driver is the dummy
 // one (the same code either way), loads content/scene.json and runs it until the window is
 // closed.
-#include "app/BackendSettings.h"
 #include "app/GameSetup.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/online/OnlineServices.h"
 
-#include <SDL.h>
-
 #include <exception>
-#include <memory>
-#include <string_view>
 
 namespace {
-
-kl::Display ChooseDisplay() {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    return driver != nullptr && std::string_view(driver) == "dummy" ? kl::Display::Headless : kl::Display::Window;
-}
 
 // F3 switches the debug overlay of colliders and joints on and off.
 void AddDebugOverlayKey(kl::Runtime& runtime) {
@@ -31,10 +21,8 @@ void AddDebugOverlayKey(kl::Runtime& runtime) {
 
 int main(int, char**) {
     try {
-        kl::Runtime runtime({ChooseDisplay(), 540, 960});
-        kl::OnlineParts parts;
-        parts.client = std::make_unique<kl::LocalGameBackend>(kl::ReadBackendSettings(runtime.GetAssets().Root()));
-        kl::OnlineServices online(runtime, std::move(parts));
+        kl::Runtime runtime({kl::GameDisplay(), 540, 960});
+        kl::OnlineServices online(runtime, kl::GameOnlineParts(runtime));
         kl::RegisterGameTypes(runtime);
         AddDebugOverlayKey(runtime);
         kl::LoadGameScene(runtime);

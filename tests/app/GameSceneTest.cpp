@@ -16,7 +16,7 @@ namespace {
 TEST(GameSceneTest, BootsHeadlessWithItsServicesAndNoErrors) {
     log::Capture capture;
     Runtime runtime({Display::Headless, 540, 960});
-    OnlineServices online(runtime);
+    OnlineServices online(runtime, GameOnlineParts(runtime));
     RegisterGameTypes(runtime);
     ASSERT_TRUE(LoadGameScene(runtime));
     runtime.StepFrames(30);

@@ -15,12 +15,9 @@
 #include "game/core/AudioManager.h"
 #include "game/online/OnlineServices.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <string_view>
 
 namespace {
 
@@ -55,17 +52,12 @@ void ListenToKeys(kl::Runtime& runtime, const Tracks& tracks) {
     });
 }
 
-kl::Display ChooseDisplay() {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    return driver != nullptr && std::string_view(driver) == "dummy" ? kl::Display::Headless : kl::Display::Window;
-}
-
 }  // namespace
 
 int main(int, char**) {
     try {
-        kl::Runtime runtime({ChooseDisplay(), 540, 960});
-        kl::OnlineServices online(runtime);
+        kl::Runtime runtime({kl::GameDisplay(), 540, 960});
+        kl::OnlineServices online(runtime, kl::GameOnlineParts(runtime));
         kl::RegisterGameTypes(runtime);
         if (!kl::LoadGameScene(runtime)) return 1;
         kl::Assets& assets = runtime.GetAssets();
