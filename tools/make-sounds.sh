@@ -187,13 +187,13 @@ rms_db() { # file -> its RMS level in dBFS
 # Every track is played twice and only the second pass is kept, so reverb
 # and chorus tails from the end of the loop are already heard at its start:
 # the loop wraps without a seam.
-render_loop() { # out.ogg step-samples spec...  spec: "voice|score|rms-db|effects"
-    local file=$1 step=$2 spec voice score loud fx i=0 len=""
+render_loop() { # out.ogg step-samples layer...  layer: "voice|score|rms-db|effects"
+    local file=$1 step=$2 layer voice score loud fx i=0 len=""
     shift 2
     local mix=()
-    for spec in "$@"; do
-        spec=${spec//$'\n'/ }
-        IFS='|' read -r voice score loud fx <<<"$spec"
+    for layer in "$@"; do
+        layer=${layer//$'\n'/ }
+        IFS='|' read -r voice score loud fx <<<"$layer"
         local raw="$tmp/track$i.wav" wet="$tmp/track$i-fx.wav"
         render_track "$voice" "$step" "$(repeat 2 "$score")" "$raw"
         local n
