@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiComponents.h"
 
 #include <chrono>
 #include <thread>
@@ -21,6 +22,7 @@ Runtime::Runtime(RuntimeOptions options) {
     RegisterRenderComponents(components_);
     RegisterInputComponents(components_);
     RegisterPhysicsComponents(components_);
+    RegisterUiComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
     if (options.display != Display::None) {
         platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});

@@ -1,0 +1,12 @@
+#pragma once
+// The user interface library's components as content can name them.
+namespace kl::content {
+class Registry;
+}
+
+namespace kl {
+
+// Registers "ScreenGroup", "Image" and "Button".
+void RegisterUiComponents(content::Registry& registry);
+
+}  // namespace kl
