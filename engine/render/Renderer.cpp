@@ -132,6 +132,17 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     return true;
 }
 
+void Renderer::DrawSprite(const Sprite& sprite, Vec2 centre, Vec2 size, Color tint, float angleDegrees, bool flipX,
+                          bool flipY) {
+    float width = std::round(size.x);
+    float height = std::round(size.y);
+    if (width < 1 || height < 1) return;
+    Texture* texture = SpriteTexture(sprite, static_cast<int>(width), static_cast<int>(height));
+    if (texture == nullptr) return;
+    DrawTexture(*texture, {centre.x - width / 2, centre.y - height / 2, width, height}, tint, angleDegrees, flipX,
+                flipY);
+}
+
 void Renderer::DrawTexture(const Texture& texture, PixelRect destination, Color tint, float angleDegrees, bool flipX,
                            bool flipY) {
     SDL_Color c = ToSdl(tint);

@@ -58,6 +58,10 @@ public:
     Texture* SpriteTexture(const Sprite& sprite, int width, int height) { return sprites_.Get(sprite, width, height); }
     void DrawTexture(const Texture& texture, PixelRect destination, Color tint, float angleDegrees = 0,
                      bool flipX = false, bool flipY = false);
+    // A sprite centred on `centre` (screen pixels), `size` rounded to whole pixels so an SVG
+    // is rasterised at exactly the size it covers; nothing when smaller than a pixel.
+    void DrawSprite(const Sprite& sprite, Vec2 centre, Vec2 size, Color tint, float angleDegrees = 0,
+                    bool flipX = false, bool flipY = false);
     void DrawLine(Vec2 from, Vec2 to, Color color);
     void FillCircle(Vec2 centre, float radius, Color color);
 

@@ -21,15 +21,7 @@ void Image::Draw(Renderer& renderer, const View& view) {
     Color tint = color;
     tint.a = DrawnAlpha();
     if (!sprite || tint.a <= 0) return;
-    Vec2 ui = UiSize();
-    float pixelsPerUnit = view.PixelsPerUnit();
-    float width = std::round(ui.x * pixelsPerUnit);
-    float height = std::round(ui.y * pixelsPerUnit);
-    if (width < 1 || height < 1) return;
-    Texture* texture = renderer.SpriteTexture(*sprite, static_cast<int>(width), static_cast<int>(height));
-    if (texture == nullptr) return;
-    Vec2 centre = view.ToScreen(GetNode().Position());
-    renderer.DrawTexture(*texture, {centre.x - width / 2, centre.y - height / 2, width, height}, tint);
+    renderer.DrawSprite(*sprite, view.ToScreen(GetNode().Position()), UiSize() * view.PixelsPerUnit(), tint);
 }
 
 }  // namespace kl
