@@ -1,5 +1,6 @@
 #include "app/BackendSettings.h"
 #include "engine/log/Log.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ protected:
         std::filesystem::create_directories(root / "settings");
         std::ofstream(root / "settings/backend.json") << text;
     }
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "kitline-backend-settings";
+    std::filesystem::path root = kl::test_data::DataFile("backend-settings");
     void TearDown() override { std::filesystem::remove_all(root); }
 };
 

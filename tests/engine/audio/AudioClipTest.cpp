@@ -10,14 +10,14 @@ namespace kl {
 namespace {
 
 TEST(AudioClipTest, LoadsAWavFileWithItsLength) {
-    auto clip = AudioClip::Load(testing::WriteTone("half", 0.5f));
+    auto clip = AudioClip::Load(kl::test_data::WriteTone("half", 0.5f));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "half");
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
 }
 
 TEST(AudioClipTest, TwoLoadsOfOneFileAreTwoClips) {
-    auto file = testing::WriteTone("twice", 0.1f);
+    auto file = kl::test_data::WriteTone("twice", 0.1f);
     auto a = AudioClip::Load(file);
     auto b = AudioClip::Load(file);
     ASSERT_NE(a, nullptr);
@@ -26,7 +26,7 @@ TEST(AudioClipTest, TwoLoadsOfOneFileAreTwoClips) {
 }
 
 TEST(AudioClipTest, AMissingOrBrokenFileIsLoggedAndGivesNoClip) {
-    for (auto file : {testing::DataFile("missing.ogg"), testing::WriteDataFile("broken.wav", "not a sound")}) {
+    for (auto file : {kl::test_data::DataFile("missing.ogg"), kl::test_data::WriteDataFile("broken.wav", "not a sound")}) {
         log::Capture capture;
         EXPECT_EQ(AudioClip::Load(file), nullptr);
         EXPECT_TRUE(capture.HasContaining(log::Level::Error, "Audio clip " + file.string() + ": ")) << file;

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/log/Log.h"
-#include "tests/engine/audio/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(AudioMixerTest, GainIsTheLinearFactorOfAllParameters) {
     EXPECT_NEAR(mixer.Gain(), 2.0f, 1e-5f);
 }
 
-std::filesystem::path Write(const std::string& text) { return testing::WriteDataFile("test.mixer.json", text); }
+std::filesystem::path Write(const std::string& text) { return kl::test_data::WriteDataFile("test.mixer.json", text); }
 
 TEST(AudioMixerFileTest, LoadsTheExposedParameters) {
     auto mixer = AudioMixer::Load(Write(R"({"exposedParameters": ["MasterVolume"]})"));

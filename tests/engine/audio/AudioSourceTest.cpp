@@ -20,8 +20,8 @@ constexpr float kStep = 1.0f / 128;
 class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        music = AudioClip::Load(testing::WriteTone("music", 3));
-        other = AudioClip::Load(testing::WriteTone("other", 3, 660));
+        music = AudioClip::Load(kl::test_data::WriteTone("music", 3));
+        other = AudioClip::Load(kl::test_data::WriteTone("other", 3, 660));
         ASSERT_NE(music, nullptr);
         ASSERT_NE(other, nullptr);
     }

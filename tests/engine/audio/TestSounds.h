@@ -1,6 +1,6 @@
 #pragma once
 // Small WAV files written by the tests themselves, so audio tests depend on no content.
-#include "tests/engine/audio/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kl::testing {
+namespace kl::test_data {
 
 // A 16-bit mono sine tone of `seconds` at 22050 Hz, written to the test's data directory.
 inline std::filesystem::path WriteTone(const std::string& name, float seconds, float hertz = 440) {
@@ -30,4 +30,4 @@ inline std::filesystem::path WriteTone(const std::string& name, float seconds, f
     return path;
 }
 
-}  // namespace kl::testing
+}  // namespace kl::test_data

@@ -2,6 +2,7 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/engine/content/TestComponents.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"nodes": [5]})", "t.json: no node could be loaded"}));
 
 TEST_F(LoaderTest, ReadsFilesUnderTheContentFolderAndReportsAMissingOne) {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "kitline-loader-test";
+    std::filesystem::path root = kl::test_data::DataFile("loader-test");
     std::filesystem::create_directories(root / "stages");
     std::ofstream(root / "stages/one.json") << R"({"nodes": [{"name": "One"}]})";
     content::Loader files(registry, &assets, root);

@@ -72,9 +72,9 @@ TEST(AudioManagerCreationTest, ComesBeforeEveryOtherComponentOfTheBatch) {
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        title = AudioClip::Load(testing::WriteTone("title", 3));
-        result = AudioClip::Load(testing::WriteTone("result", 3, 330));
-        click = AudioClip::Load(testing::WriteTone("click", 1, 880));
+        title = AudioClip::Load(kl::test_data::WriteTone("title", 3));
+        result = AudioClip::Load(kl::test_data::WriteTone("result", 3, 330));
+        click = AudioClip::Load(kl::test_data::WriteTone("click", 1, 880));
         ASSERT_TRUE(title && result && click);
         bgm.SetLoop(true);
         bgm.SetOutput(mixer);

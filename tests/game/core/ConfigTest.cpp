@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "tests/engine/audio/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(MainConfigTest, ANewAssetShowsTheLogoAndTheCommentButtonAndIsNoDemo) {
     EXPECT_FALSE(config.DemoVersion);
 }
 
-std::filesystem::path Write(const std::string& text) { return testing::WriteDataFile("MainConfig.json", text); }
+std::filesystem::path Write(const std::string& text) { return kl::test_data::WriteDataFile("MainConfig.json", text); }
 
 TEST(MainConfigFileTest, ReadsTheFlagsAndKeepsDefaultsForKeysLeftOut) {
     auto config = MainConfig::Load(Write(R"({"EnableBootLogo": false, "DemoVersion": true})"));

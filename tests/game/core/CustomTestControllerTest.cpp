@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "tests/engine/audio/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(EnvironmentStepTest, LogsTheOldValueThenPointsJavaHomeAtTheSetting) {
-    RunFirstFrame(testing::WriteDataFile("developer.json", R"({"javaHome": "/opt/jdk-17"})"));
+    RunFirstFrame(kl::test_data::WriteDataFile("developer.json", R"({"javaHome": "/opt/jdk-17"})"));
     EXPECT_STREQ(std::getenv("JAVA_HOME"), "/opt/jdk-17");
     ASSERT_EQ(capture.Lines().size(), 2u);
     EXPECT_EQ(capture.Lines()[0].text, "/old/jdk");
@@ -60,7 +60,7 @@ TEST_F(EnvironmentStepTest, ABadSettingsFileIsLoggedAndLeavesJavaHomeAlone) {
                           Case{R"({"javaHome": ""})", "\"javaHome\" must name a directory"},
                           Case{"{}", "\"javaHome\" must name a directory"}}) {
         capture.Clear();
-        auto file = testing::WriteDataFile("developer.json", c.text);
+        auto file = kl::test_data::WriteDataFile("developer.json", c.text);
         RunFirstFrame(file);
         EXPECT_TRUE(capture.Has(log::Level::Error, "Developer settings " + file.string() + ": " + c.problem)) << c.text;
         EXPECT_TRUE(capture.Has(log::Level::Info, "new java home : /old/jdk")) << c.text;
@@ -109,7 +109,7 @@ TEST_F(DeveloperKeysTest, TheUnlockClearsStagesOneToFortyWithThreeStarsAndSaves)
 
 class KeypadTest : public ::testing::Test {
 protected:
-    KeypadTest() { runtime.GetScene().CreateNode("dev").Add<CustomTestController>(testing::DataFile("none.json")); }
+    KeypadTest() { runtime.GetScene().CreateNode("dev").Add<CustomTestController>(kl::test_data::DataFile("none.json")); }
     int Unlocks() const {
         int count = 0;
         for (const auto& line : capture.Lines()) count += line.text == "SetInt(HIGHEST_COMPLETED_STAGE 40)";

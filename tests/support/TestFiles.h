@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-namespace kl::testing {
+namespace kl::test_data {
 
 inline std::filesystem::path DataFile(const std::string& name) {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -19,4 +19,4 @@ inline std::filesystem::path WriteDataFile(const std::string& name, const std::s
     return file;
 }
 
-}  // namespace kl::testing
+}  // namespace kl::test_data
