@@ -13,7 +13,9 @@ function(kitline_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} kitline_testsupport GTest::gmock GTest::gtest)
+  # Plain indices for parameterised cases: their values print as raw bytes otherwise.
   gtest_discover_tests(test_${name}
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 30)
 endfunction()
