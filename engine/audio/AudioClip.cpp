@@ -13,7 +13,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
         log::Error("Audio clip {}: no audio device to load it for", file.string());
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // The file is opened and closed here rather than handed to the mixer to close: on a file it
+    // cannot decode, the mixer returns without freeing the stream it was given.
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (stream == nullptr) {
+        log::Error("Audio clip {}: {}", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
     if (chunk == nullptr) {
         log::Error("Audio clip {}: {}", file.string(), Mix_GetError());
         return nullptr;
