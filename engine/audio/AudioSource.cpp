@@ -10,7 +10,7 @@ namespace kl {
 
 void AudioSource::Describe(content::Fields<AudioSource>& f) {
     f.Asset("clip", &AudioSource::clip_);
-    f.Field("volume", &AudioSource::volume_);
+    f.Field("volume", &AudioSource::volume_, 0, 1);
     f.Field("loop", &AudioSource::loop_);
     f.Asset("output", &AudioSource::output_);
 }

@@ -4,6 +4,7 @@
 //
 //   static void Describe(kl::content::Fields<Rope>& f) {
 //       f.Field("moveSpeed", &Rope::moveSpeed);            // bool, int, float, std::string, Vec2, Vec3, Color
+//       f.Field("volume", &AudioSource::volume_, 0, 1);    // a float kept within a range
 //       f.Enum("easeType", &Rope::easeType, {{"Linear", Ease::Linear}, {"OutBack", Ease::OutBack}});
 //       f.Ref("controlledTransform", &Rope::controlledTransform);  // Node* or T*, "#id" in the file
 //       f.Asset("sprite", &Rope::sprite);                  // std::shared_ptr<T>, a path under content/
@@ -32,6 +33,10 @@ public:
     template <PlainKind M>
     void Field(std::string name, M C::*member) {
         Add(std::move(name), member, Codec<M>{});
+    }
+
+    void Field(std::string name, float C::*member, float least, float most) {
+        Add(std::move(name), member, RangedFloatCodec{least, most});
     }
 
     template <class E>

@@ -84,6 +84,14 @@ bool Value::Read(float& out) const {
     return true;
 }
 
+bool Value::ReadWithin(float& out, float least, float most) const {
+    if (!Read(out)) return false;
+    if (out < least || out > most)
+        return Fail("expects a number from " + nlohmann::json(least).dump() + " to " + nlohmann::json(most).dump() +
+                    ", got " + Quoted());
+    return true;
+}
+
 bool Value::Read(std::string& out) const {
     if (!json_->is_string()) return Fail("expects a string, got " + Quoted());
     out = json_->get<std::string>();

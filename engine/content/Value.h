@@ -47,6 +47,8 @@ public:
     bool Read(bool& out) const;
     bool Read(int& out) const;
     bool Read(float& out) const;
+    // A number from `least` to `most`, both included.
+    bool ReadWithin(float& out, float least, float most) const;
     bool Read(std::string& out) const;
     bool Read(Vec2& out) const;
     bool Read(Vec3& out) const;

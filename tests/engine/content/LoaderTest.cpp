@@ -21,7 +21,7 @@ const char* const kEveryKind = R"({ "nodes": [
         "components": [ { "type": "Other" }, { "type": "SpecialTarget", "fields": { "tag": "special" } } ] },
       { "id": "kinds", "name": "Kinds",
         "components": [ { "type": "AllKinds", "id": "all", "enabled": false, "fields": {
-          "flag": false, "count": -3, "speed": 0.25, "label": "hello", "offset": [3, 4], "point": [5, 6, 7],
+          "flag": false, "count": -3, "speed": 0.25, "share": 1, "label": "hello", "offset": [3, 4], "point": [5, 6, 7],
           "tint": "#FF000080", "ease": "OutBack", "eases": ["InOutSine", "Linear"],
           "node": "#all", "target": "#holder", "picture": "sprites/a.svg",
           "steps": [999, 30, 10], "corners": [[0, 1], [2, 3]], "nodes": ["#root", "#holder", null],
@@ -67,6 +67,7 @@ TEST_F(LoaderTest, LoadsEveryFieldKindAndInstantiatesUnderAParent) {
     EXPECT_FALSE(all->flag);
     EXPECT_EQ(all->count, -3);
     EXPECT_FLOAT_EQ(all->speed, 0.25f);
+    EXPECT_FLOAT_EQ(all->share, 1.0f);  // a range includes its ends
     EXPECT_EQ(all->label, "hello");
     EXPECT_EQ(all->offset, (Vec2{3, 4}));
     EXPECT_EQ(all->point, (Vec3{5, 6, 7}));
@@ -185,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{R"({"count": "three"})", R"(field "count": expects a whole number, got "three")"},
         BadValue{R"({"count": 2.5})", R"(field "count": expects a whole number, got 2.5)"},
         BadValue{R"({"speed": [1]})", R"(field "speed": expects a number, got [1])"},
+        BadValue{R"({"share": 1.5})", R"(field "share": expects a number from 0.0 to 1.0, got 1.5)"},
+        BadValue{R"({"share": -0.25})", R"(field "share": expects a number from 0.0 to 1.0, got -0.25)"},
         BadValue{R"({"label": 5})", R"(field "label": expects a string, got 5)"},
         BadValue{R"({"offset": [1, 2, 3]})", R"(field "offset": expects [x, y], got [1,2,3])"},
         BadValue{R"({"point": [1, "y", 3]})", R"(field "point": expects [x, y, z], got [1,"y",3])"},

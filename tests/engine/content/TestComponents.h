@@ -33,6 +33,7 @@ public:
         f.Field("flag", &AllKinds::flag);
         f.Field("count", &AllKinds::count);
         f.Field("speed", &AllKinds::speed);
+        f.Field("share", &AllKinds::share, 0, 1);
         f.Field("label", &AllKinds::label);
         f.Field("offset", &AllKinds::offset);
         f.Field("point", &AllKinds::point);
@@ -53,6 +54,7 @@ public:
     bool flag = true;
     int count = 7;
     float speed = 1.5f;
+    float share = 0.5f;
     std::string label = "default";
     Vec2 offset{1, 2};
     Vec3 point{1, 2, 3};
