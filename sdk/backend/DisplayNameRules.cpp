@@ -35,6 +35,24 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
     return points;
 }
 
+// Characters that draw nothing on their own: a name made of them would show as a blank
+// line on the leaderboard. These are the ones Unicode lists as ignorable by default, the
+// Hangul fillers and the ideographic space.
+bool IsInvisible(char32_t c) {
+    struct Range {
+        char32_t from, to;
+    };
+    static constexpr Range kInvisible[] = {
+        {0x034f, 0x034f},   {0x061c, 0x061c},   {0x115f, 0x1160},   {0x17b4, 0x17b5},
+        {0x180b, 0x180f},   {0x3000, 0x3000},   {0x3164, 0x3164},   {0xfe00, 0xfe0f},
+        {0xffa0, 0xffa0},   {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff},
+    };
+    for (const Range& range : kInvisible) {
+        if (c >= range.from && c <= range.to) return true;
+    }
+    return false;
+}
+
 bool IsAllowed(char32_t c) {
     if (c < 0x80) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -44,6 +62,7 @@ bool IsAllowed(char32_t c) {
     if (c >= 0x2000 && c <= 0x206f) return false;  // spaces, joiners, bidi controls
     if (c == 0xfeff || (c >= 0xfff0 && c <= 0xffff)) return false;  // byte-order mark, specials
     if (c >= 0xe000 && c <= 0xf8ff) return false;                   // private use
+    if (IsInvisible(c)) return false;
     return c < 0xf0000;                                             // supplementary private use
 }
 

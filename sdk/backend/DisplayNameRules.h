@@ -6,7 +6,8 @@
 //  - is valid UTF-8 and has 3 to 25 characters (code points);
 //  - holds ASCII letters and digits, spaces, '-', '_' and '.', and characters beyond ASCII
 //    except invisible and formatting ones (no-break and soft-hyphen marks, U+2000 to U+206F,
-//    U+FEFF, private use, specials), so players can write their names in any script;
+//    U+FEFF, private use, specials, the other default-ignorable ones, Hangul fillers and the
+//    ideographic space), so players can write their names in any script;
 //  - does not begin or end with a space.
 // Names need not be unique: many devices may be "Player1234".
 #include <optional>

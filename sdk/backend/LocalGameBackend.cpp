@@ -23,8 +23,11 @@ namespace {
 
 constexpr int kMaxLeaderboardEntries = 100;
 
-std::unique_ptr<LocalBackendDatabase> OpenDatabase(std::filesystem::path file) {
-    if (file.empty()) file = DataDirectory() / "backend.sqlite3";
+std::filesystem::path DatabaseFile(const std::filesystem::path& setting) {
+    return setting.empty() ? DataDirectory() / "backend.sqlite3" : setting;
+}
+
+std::unique_ptr<LocalBackendDatabase> OpenDatabase(const std::filesystem::path& file) {
     try {
         return std::make_unique<LocalBackendDatabase>(file);
     } catch (const std::exception& error) {
@@ -45,6 +48,11 @@ std::string SettledCountry(const std::string& setting) {
 }
 
 std::size_t Index(BackendOperation operation) { return static_cast<std::size_t>(operation); }
+
+BackendError Unreachable(BackendOperation operation) {
+    return MakeBackendError(operation, BackendErrorKind::Unreachable,
+                            "the backend cannot be reached");
+}
 
 BackendError Invalid(BackendOperation operation, std::string message) {
     return MakeBackendError(operation, BackendErrorKind::InvalidRequest, std::move(message));
@@ -69,7 +77,8 @@ PlayerProfile ProfileOf(const StoredPlayer& player, const ProfileFields& fields)
 }  // namespace
 
 LocalGameBackend::LocalGameBackend(LocalBackendSettings settings)
-    : database_(OpenDatabase(settings.databaseFile)),
+    : databaseFile_(DatabaseFile(settings.databaseFile)),
+      database_(OpenDatabase(databaseFile_)),
       country_(SettledCountry(settings.country)),
       pump_(settings.latencySeconds) {}
 
@@ -81,8 +90,8 @@ void LocalGameBackend::SetForcedFailure(BackendOperation operation, bool fail) {
 
 void LocalGameBackend::Pump(double unscaledNowSeconds) { pump_.Pump(unscaledNowSeconds); }
 
-// A refusal is decided now, as a client without a session would; everything else is
-// decided when the request is served, on a later pump.
+// A refusal is decided now, as a client without a session or a network would; everything
+// else is decided when the request is served, on a later pump.
 template <class Request, class Result>
 void LocalGameBackend::Submit(BackendOperation operation, const Request& request,
                               Outcome<Result> (LocalGameBackend::*serve)(const Request&),
@@ -96,6 +105,9 @@ void LocalGameBackend::Submit(BackendOperation operation, const Request& request
             try {
                 outcome.emplace((this->*serve)(request));
             } catch (const std::exception& error) {
+                // A file that opens yet does not hold the tables this backend expects.
+                log::Error("local backend database {}: {}", databaseFile_.string(),
+                           error.what());
                 outcome.emplace(MakeBackendError(operation, BackendErrorKind::ServiceFault,
                                                  "the backend's database failed",
                                                  error.what()));
@@ -109,17 +121,19 @@ void LocalGameBackend::Submit(BackendOperation operation, const Request& request
     });
 }
 
+// A call made while offline never reaches the backend, even when the network is back by
+// the time its result would be due; one in flight when the network goes fails as well.
 std::optional<BackendError> LocalGameBackend::Refusal(BackendOperation operation) const {
-    if (operation == BackendOperation::SignIn || signedInPlayer_) return std::nullopt;
-    return MakeBackendError(operation, BackendErrorKind::NotSignedIn,
-                            "the client must sign in first");
+    if (operation != BackendOperation::SignIn && !signedInPlayer_) {
+        return MakeBackendError(operation, BackendErrorKind::NotSignedIn,
+                                "the client must sign in first");
+    }
+    if (offline_) return Unreachable(operation);
+    return std::nullopt;
 }
 
 std::optional<BackendError> LocalGameBackend::Interference(BackendOperation operation) const {
-    if (offline_) {
-        return MakeBackendError(operation, BackendErrorKind::Unreachable,
-                                "the backend cannot be reached");
-    }
+    if (offline_) return Unreachable(operation);
     if (forcedFailures_[Index(operation)]) {
         return MakeBackendError(operation, BackendErrorKind::ForcedFailure,
                                 "this operation was set to fail");

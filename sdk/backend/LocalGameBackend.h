@@ -72,6 +72,7 @@ private:
     Outcome<StatisticsResult> ServeStatistics(const StatisticsRequest& request);
     Outcome<LeaderboardResult> ServeLeaderboard(const LeaderboardRequest& request);
 
+    std::filesystem::path databaseFile_;
     std::unique_ptr<LocalBackendDatabase> database_;  // none when the file cannot be opened
     std::string country_;
     RequestPump pump_;

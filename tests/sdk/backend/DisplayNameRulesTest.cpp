@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"ab\xe2\x80\xae", false},          // right-to-left override
                     NameCase{"ab\xe2\x80\x8b", false},          // zero-width space
                     NameCase{"ab\xc2\xa0", false},              // no-break space
+                    NameCase{"\xe3\x85\xa4\xe3\x85\xa4\xe3\x85\xa4", false},  // Hangul fillers
+                    NameCase{"ab\xe3\x80\x80", false},          // ideographic space
+                    NameCase{"\xf3\xa0\x81\x81\xf3\xa0\x81\x82\xf3\xa0\x81\x83", false},  // tags
+                    NameCase{"ab\xef\xb8\x8f", false},          // variation selector
                     NameCase{"abc\xff", false},                 // not UTF-8
                     NameCase{"ab\xc3", false},                  // cut short
                     NameCase{"ab\xc0\xaf", false},              // overlong

@@ -1,4 +1,5 @@
 #include "sdk/backend/LocalGameBackend.h"
+#include "sdk/backend/SqliteDatabase.h"
 
 #include "tests/sdk/backend/TestFiles.h"
 
@@ -374,6 +375,26 @@ TEST_F(LocalGameBackendTest, OfflineSignInFailsAsUnreachable) {
     EXPECT_FALSE(SignIn("device-a").empty());
 }
 
+TEST_F(LocalGameBackendTest, ACallMadeOfflineFailsEvenWhenTheNetworkIsBackBeforeItsResult) {
+    backend->SetLatency(0.05);
+    backend->SetOffline(true);
+    Reply<SignInResult> signIn;
+    backend->SignIn({"device-a", true}, signIn.Success(), signIn.Failure());
+    backend->SetOffline(false);
+    Settle(signIn);
+    ASSERT_TRUE(signIn.error.has_value());
+    EXPECT_EQ(signIn.error->kind, BackendErrorKind::Unreachable);
+
+    SignIn("device-a");
+    backend->SetOffline(true);
+    Reply<LeaderboardResult> fetch;
+    backend->GetLeaderboard({"S", 0, 30, {}, std::nullopt}, fetch.Success(), fetch.Failure());
+    backend->SetOffline(false);
+    Settle(fetch);
+    ASSERT_TRUE(fetch.error.has_value());
+    EXPECT_EQ(fetch.error->kind, BackendErrorKind::Unreachable);
+}
+
 TEST_F(LocalGameBackendTest, EachOperationCanBeMadeToFailOnItsOwn) {
     SignIn("device-a");
     const BackendOperation operations[] = {
@@ -443,6 +464,20 @@ TEST_F(LocalGameBackendTest, AnUnreadableDatabaseIsLoggedKeptAndFailsEveryReques
     EXPECT_EQ(reply.error->kind, BackendErrorKind::ServiceFault);
     backend.reset();
     EXPECT_EQ(Contents(database), junk);
+}
+
+TEST_F(LocalGameBackendTest, ADatabaseWithOtherTablesIsLoggedByNameAndFailsTheRequest) {
+    backend.reset();
+    fs::remove(database);
+    SqliteDatabase(database).Execute("CREATE TABLE players (nickname TEXT)");
+    log::Capture capture;
+    backend = Make("JP");
+    Reply<SignInResult> reply;
+    backend->SignIn({"device-a", true}, reply.Success(), reply.Failure());
+    Settle(reply);
+    ASSERT_TRUE(reply.error.has_value());
+    EXPECT_EQ(reply.error->kind, BackendErrorKind::ServiceFault);
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, database.string()));
 }
 
 TEST_F(LocalGameBackendTest, TextFromOutsideNeverBecomesSql) {
