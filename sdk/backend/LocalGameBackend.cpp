@@ -199,7 +199,13 @@ auto LocalGameBackend::ServeDisplayName(const DisplayNameRequest& request)
                                 BackendErrorKind::InvalidDisplayName, *problem);
     }
     database_->SetDisplayName(*signedInPlayer_, request.displayName);
-    return DisplayNameResult{database_->Player(*signedInPlayer_)->displayName};
+    // The player's row can only be gone when the file was changed behind the game's back.
+    auto player = database_->Player(*signedInPlayer_);
+    if (!player) {
+        return MakeBackendError(BackendOperation::UpdateDisplayName, BackendErrorKind::PlayerNotFound,
+                                "the signed-in player is no longer in the database");
+    }
+    return DisplayNameResult{player->displayName};
 }
 
 auto LocalGameBackend::ServeProfile(const ProfileRequest& request) -> Outcome<ProfileResult> {

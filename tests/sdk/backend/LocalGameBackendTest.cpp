@@ -480,6 +480,16 @@ TEST_F(LocalGameBackendTest, ADatabaseWithOtherTablesIsLoggedByNameAndFailsTheRe
     EXPECT_TRUE(capture.HasContaining(log::Level::Error, database.string()));
 }
 
+TEST_F(LocalGameBackendTest, ARenameAfterThePlayerWasRemovedFromOutsideFails) {
+    SignIn("device-a");
+    SqliteDatabase(database).Execute("DELETE FROM players");
+    Reply<DisplayNameResult> reply;
+    backend->UpdateDisplayName({"Player1234"}, reply.Success(), reply.Failure());
+    Settle(reply);
+    ASSERT_TRUE(reply.error.has_value());
+    EXPECT_EQ(reply.error->kind, BackendErrorKind::PlayerNotFound);
+}
+
 TEST_F(LocalGameBackendTest, TextFromOutsideNeverBecomesSql) {
     SignIn("device-a");
     Rename("Robert. Tables");
