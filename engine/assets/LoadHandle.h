@@ -30,7 +30,9 @@ class LoadHandle {
 public:
     LoadHandle() = default;
 
-    bool IsValid() const { return state_ != nullptr; }
+    // Names a load that has been started and not released; copies share the load, so a
+    // release through any of them leaves none valid.
+    bool IsValid() const { return state_ && state_->status != LoadStatus::Released; }
     LoadStatus Status() const { return state_ ? state_->status : LoadStatus::Failed; }
     // Succeeded, failed or released: nothing more will happen.
     bool IsDone() const { return Status() != LoadStatus::Pending; }

@@ -17,6 +17,12 @@ bool TweenRecord::IsActive() const {
     return parent ? parent->IsActive() : TargetsAlive();
 }
 
+bool TweenRecord::Stopped() const {
+    const TweenRecord* outermost = this;
+    while (outermost->parent) outermost = outermost->parent;
+    return outermost->state != State::Playing;
+}
+
 bool TweenRecord::TargetsAlive() const {
     if (property) return property->TargetAlive();
     return std::all_of(children.begin(), children.end(), [](auto& c) { return c->TargetsAlive(); });
@@ -37,6 +43,7 @@ void TweenRecord::Advance(double seconds) {
     if (length > 0) ended = static_cast<std::int64_t>(std::floor((elapsed + kTimeTolerance) / length));
     if (ended == 0) return Seek(elapsed);
     Seek(length);  // end values of this cycle, exactly
+    if (Stopped()) return;  // a leg's callback ended it: no rewind, no completion
     std::int64_t left = loops < 0 ? std::numeric_limits<std::int64_t>::max() : std::max(loops, 1) - cyclesDone;
     if (ended >= left) return Finish();
     if (loops >= 0) cyclesDone += ended;
@@ -47,7 +54,7 @@ void TweenRecord::Advance(double seconds) {
 
 void TweenRecord::Complete() {
     Seek(CycleLength());
-    Finish();
+    if (!Stopped()) Finish();
 }
 
 void TweenRecord::Restart() {
@@ -88,6 +95,7 @@ void TweenRecord::SeekSequence(double time) {
         if (!child->finishedInCycle) {
             if (time + kTimeTolerance < offset) return;  // not reached yet
             child->Seek(time - offset);
+            if (Stopped()) return;                 // its callback ended the sequence
             if (!child->finishedInCycle) return;  // still playing
         }
         offset += child->CycleLength();

@@ -50,6 +50,8 @@ struct TweenRecord {
     void Restart();
 
 private:
+    // Killed or completed, itself or the sequence it is in; a callback may do that in mid-seek.
+    bool Stopped() const;
     void Seek(double time);
     void SeekSingle(double time);
     void SeekSequence(double time);

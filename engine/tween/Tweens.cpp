@@ -68,8 +68,10 @@ Tween Tweens::Add(std::unique_ptr<TweenRecord> record) {
 }
 
 void Tweens::KillAll(const Object& target, bool complete) {
-    // By index: a completion callback may start new tweens.
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    // By index, over the tweens there were when it was called: a completion callback may
+    // start new tweens, which live on (a chain of callbacks would otherwise never end).
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (!tweens_[i]->parent && IsTweenOf(*tweens_[i], target)) Tween(tweens_[i]).Kill(complete);
     }
 }

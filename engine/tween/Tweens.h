@@ -52,7 +52,8 @@ public:
     Tween Sequence();
 
     // Kills every tween whose target is `target`, completing each first when `complete`
-    // is set. Sequences are reached only through their own handles.
+    // is set. Sequences are reached only through their own handles. Tweens that the
+    // completion callbacks start meanwhile are left playing.
     void KillAll(const Object& target, bool complete = false);
     // Active tweens (a sequence counts as one), and those whose target is `target`.
     int ActiveCount() const;

@@ -205,8 +205,11 @@ TEST_F(AssetsTest, ReleasingAnInstanceDestroysItAtTheEndOfTheFrame) {
     InstanceLoad load = assets.InstantiateAsync("small", &parent);
     runtime.StepFrame();
     Weak<Node> root = load.Result();
+    InstanceLoad copy = load;
+    EXPECT_TRUE(copy.IsValid());
     assets.Release(load);
     EXPECT_EQ(load.Status(), LoadStatus::Released);
+    EXPECT_FALSE(copy.IsValid());  // so a guarded release is never made twice
     EXPECT_TRUE(root->IsMarkedForDestroy());
     runtime.StepFrame();
     EXPECT_FALSE(root.IsAlive());

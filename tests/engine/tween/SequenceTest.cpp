@@ -183,5 +183,52 @@ TEST_F(SequenceTest, AnEmptySequenceEndsAtItsFirstFrame) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+// A leg's callback ends its own sequence: nothing more is written, rewound or reported.
+struct KillFromLeg {
+    const char* name;
+    int loops;
+    bool complete;
+};
+
+class SequenceKilledFromALeg : public SequenceTest, public testing::WithParamInterface<KillFromLeg> {};
+
+TEST_P(SequenceKilledFromALeg, StopsWhereTheLegEnded) {
+    Node& other = scene.CreateNode("other");
+    bool done = false;
+    int secondLegs = 0;
+    Tween sequence = tweens.Sequence();
+    Tween first = tweens.Move(node, {1, 0, 0}, 0.1f).SetEase(Ease::Linear);
+    sequence.Append(first);
+    sequence.Append(tweens.Move(other, {0, 1, 0}, 0.1f).SetEase(Ease::Linear).OnComplete([&] {
+        ++secondLegs;
+        sequence.Kill(GetParam().complete);
+    }));
+    sequence.SetLoops(GetParam().loops).OnComplete([&] { done = true; });
+    runtime.StepFrame(0.23f);  // past the second leg's end, into the next cycle if any
+    EXPECT_FALSE(sequence.IsActive());
+    ExpectNear(node.Position(), {1, 0, 0});
+    ExpectNear(other.Position(), {0, 1, 0});
+    EXPECT_EQ(secondLegs, 1);
+    EXPECT_EQ(done, GetParam().complete);
+    Step(10);
+    ExpectNear(node.Position(), {1, 0, 0});
+    EXPECT_EQ(secondLegs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SequenceKilledFromALeg,
+                         testing::Values(KillFromLeg{"once", 1, false}, KillFromLeg{"forever", -1, false},
+                                         KillFromLeg{"foreverCompleted", -1, true}),
+                         [](auto& info) { return std::string(info.param.name); });
+
+TEST_F(SequenceTest, AFirstLegKillingItsSequenceLeavesTheSecondUnmoved) {
+    Node& other = scene.CreateNode("other");
+    other.SetPosition({0, 5, 0});
+    Tween sequence = tweens.Sequence();
+    sequence.Append(tweens.Move(node, {1, 0, 0}, 0.1f).OnComplete([&] { sequence.Kill(); }));
+    sequence.Append(tweens.Move(other, {0, 0, 0}, 0.1f));
+    runtime.StepFrame(0.15f);
+    EXPECT_EQ(other.Position(), (Vec3{0, 5, 0}));
+}
+
 }  // namespace
 }  // namespace kl

@@ -254,5 +254,19 @@ TEST_F(TweenControlTest, ACompletionCallbackMayStartTheNextTween) {
     EXPECT_EQ(volume.value, 0.0f);
 }
 
+// Completing a fade whose callback starts the next one, forever: the kill ends.
+TEST_F(TweenControlTest, KillAllWithCompleteLeavesTweensItsCallbacksStart) {
+    std::function<void()> bounce;
+    int started = 0;
+    bounce = [&] {
+        ++started;
+        volume.FadeTo(started % 2, 1).OnComplete(bounce);
+    };
+    volume.FadeTo(1, 1).OnComplete(bounce);
+    tweens.KillAll(volume, true);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(tweens.ActiveCount(volume), 1);
+}
+
 }  // namespace
 }  // namespace kl
