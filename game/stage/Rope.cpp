@@ -34,12 +34,14 @@ void Rope::TakeSnapshot() {
     initRigidBodyPositions.clear();
     initTransformPositions.clear();
     initRotations.clear();
+    initEnabled.clear();
     for (Body* body : GetNode().FindAllInChildren<Body>()) {
         rigidBodies.emplace_back(body);
         Vec2 p = body->PhysicsPosition();
         initRigidBodyPositions.push_back({p.x, p.y, 0});
         initTransformPositions.push_back(body->GetNode().Position());
         initRotations.push_back(body->GetNode().Rotation());
+        initEnabled.push_back(body->Enabled());
     }
     snapshotTaken_ = true;
 }
@@ -51,7 +53,9 @@ void Rope::ResetState() {
         Body* found = rigidBodies[i].Get();
         if (found == nullptr) continue;
         Body& body = *found;
-        body.SetEnabled(true);  // the man's, if he fell, takes part in the simulation again
+        // The man's body, if he fell, takes part in the simulation again; one the stage had
+        // switched off stays off.
+        body.SetEnabled(initEnabled[i]);
         body.SetLinearVelocity({0, 0});
         body.SetPhysicsPosition({initRigidBodyPositions[i].x, initRigidBodyPositions[i].y});
         body.GetNode().SetPosition(initTransformPositions[i]);

@@ -59,6 +59,7 @@ private:
     std::vector<Vec3> initRigidBodyPositions;
     std::vector<Vec3> initTransformPositions;
     std::vector<Quat> initRotations;
+    std::vector<bool> initEnabled;
     bool snapshotTaken_ = false;
 };
 

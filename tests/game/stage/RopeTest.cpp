@@ -65,6 +65,16 @@ TEST_F(RopeTest, InactiveBodiesAtTheFirstFrameAreNeverReset) {
     EXPECT_EQ(Named("link").Position(), (Vec3{5, 5, 0}));
 }
 
+TEST_F(RopeTest, ResetBringsBackTheFallenMansBodyAndKeepsOneTheStageSwitchedOff) {
+    BodyOf("link").SetEnabled(false);
+    Frames(1);
+    ASSERT_EQ(rope->SnapshotSize(), 3);
+    BodyOf("man").SetEnabled(false);
+    rope->ResetState();
+    EXPECT_TRUE(BodyOf("man").Enabled());
+    EXPECT_FALSE(BodyOf("link").Enabled());
+}
+
 TEST_F(RopeTest, RopeWithoutBodiesOnlyPlacesTheControlPoint) {
     Load(R"({"nodes": [{"id": "stage", "components": [{"type": "StageController"}], "children": [
         {"id": "rope", "components": [{"type": "Rope", "fields": {"controlledTransform": "#control",
