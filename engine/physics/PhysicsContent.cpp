@@ -13,15 +13,24 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PolygonCollider.h"
 
+#include <limits>
+
 namespace kl {
+
+namespace {
+// Box2D aborts the game on a negative damping, and a negative friction or density leaves it
+// with NaN poses or a wrong mass, so the loader refuses them like any other bad value.
+constexpr float kNoLess = 0;
+constexpr float kAnyMore = std::numeric_limits<float>::max();
+}  // namespace
 
 void Body::Describe(content::Fields<Body>& f) {
     f.Enum(
         "type", &Body::type_,
         {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}});
     f.Field("mass", &Body::mass_);
-    f.Field("linearDamping", &Body::linearDamping_);
-    f.Field("angularDamping", &Body::angularDamping_);
+    f.Field("linearDamping", &Body::linearDamping_, kNoLess, kAnyMore);
+    f.Field("angularDamping", &Body::angularDamping_, kNoLess, kAnyMore);
     f.Field("gravityScale", &Body::gravityScale_);
     f.Field("fixedRotation", &Body::fixedRotation_);
 }
@@ -30,8 +39,8 @@ template <class C>
 void Collider::DescribeCollider(content::Fields<C>& f) {
     f.Field("isTrigger", static_cast<bool C::*>(&Collider::isTrigger_));
     f.Field("offset", static_cast<Vec2 C::*>(&Collider::offset_));
-    f.Field("density", static_cast<float C::*>(&Collider::density_));
-    f.Field("friction", static_cast<float C::*>(&Collider::friction_));
+    f.Field("density", static_cast<float C::*>(&Collider::density_), kNoLess, kAnyMore);
+    f.Field("friction", static_cast<float C::*>(&Collider::friction_), kNoLess, kAnyMore);
     f.Field("restitution", static_cast<float C::*>(&Collider::restitution_));
 }
 

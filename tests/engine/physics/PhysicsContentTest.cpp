@@ -80,5 +80,34 @@ TEST_F(PhysicsContentTest, ABadEnumNameLeavesTheComponentOut) {
     EXPECT_EQ(crate.Get<Body>(), nullptr);
 }
 
+struct BadNumber {
+    const char* type;
+    const char* field;
+};
+
+void PrintTo(const BadNumber& b, std::ostream* out) { *out << b.type << "." << b.field; }
+
+class PhysicsBadNumberTest : public PhysicsContentTest, public testing::WithParamInterface<BadNumber> {};
+
+// Box2D would abort the game on these, or fill the world with NaN poses.
+TEST_P(PhysicsBadNumberTest, ANegativeValueIsReportedAndLeavesTheComponentOut) {
+    log::Capture capture;
+    std::string type = GetParam().type, field = GetParam().field;
+    std::string text = R"({ "nodes": [ { "name": "Crate", "components": [ { "type": ")" + type +
+                       R"(", "fields": { ")" + field + R"(": -1 } } ] } ] })";
+    auto file = loader.Parse(text, "crate.json");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, "crate.json"));
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, "field \"" + field + "\": expects a number from 0"));
+    Node& crate = scene.Instantiate(*file, nullptr);
+    Steps(2);
+    EXPECT_TRUE(crate.Components().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, PhysicsBadNumberTest,
+                         testing::Values(BadNumber{"Body", "linearDamping"}, BadNumber{"Body", "angularDamping"},
+                                         BadNumber{"BoxCollider", "friction"}, BadNumber{"CircleCollider", "density"}),
+                         [](const auto& info) { return std::string(info.param.type) + "_" + info.param.field; });
+
 }  // namespace
 }  // namespace kl::testing_physics
