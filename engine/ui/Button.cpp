@@ -70,20 +70,21 @@ void Button::OnDestroyed() {
 }
 
 void Button::PointerDown(const PointerEvent& event) {
-    if (pointer_ || !Clickable()) return;
+    // A locked button takes the press too: only its OnClick stays quiet.
+    if (pointer_ || !IsActiveAndEnabled()) return;
     if (TopmostAt(GetScene(), event.position) == this) pointer_ = event.id;
 }
 
 void Button::PointerUp(const PointerEvent& event) {
     if (pointer_ != event.id) return;
     pointer_.reset();
-    if (Clickable() && TopmostAt(GetScene(), event.position) == this) Click();
+    if (IsActiveAndEnabled() && TopmostAt(GetScene(), event.position) == this) Click();
 }
 
-bool Button::Clickable() const { return IsActiveAndEnabled() && ScreenGroup::InteractableAbove(GetNode()); }
+bool Button::Interactable() const { return ScreenGroup::InteractableAbove(GetNode()); }
 
 void Button::Click() {
-    OnClick.Raise();
+    if (Interactable()) OnClick.Raise();
     // A handler may add components to the node: call those that were there at the click.
     std::vector<Component*> components;
     for (auto& component : GetNode().Components()) components.push_back(component.get());

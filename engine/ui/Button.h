@@ -3,9 +3,10 @@
 // (the size of the Image on its node when (0, 0)), times the node's scale. A click is a
 // pointer pressed and released inside the rectangle, read from kl::Input's pointer events
 // and turned into UI units through the camera that sees the UI layer. It counts while the
-// button is active and enabled and every screen group above it is interactable; it raises
-// OnClick (whose handlers content names under "onClick", and code adds at run time), then
-// calls OnPointerClick on every component of the button's node.
+// button is active and enabled. It raises OnClick (whose handlers content names under
+// "onClick", and code adds at run time) only while every screen group above it is
+// interactable, then calls OnPointerClick on every component of the button's node either
+// way, so a click on a locked button still reaches them (its click sound plays).
 //
 // Where buttons overlap, the pointer meets the topmost: the highest sort order (that of the
 // Image on the button's node, else 0), equal orders the latest in hierarchy order. Buttons
@@ -45,7 +46,7 @@ public:
 private:
     void PointerDown(const PointerEvent& event);
     void PointerUp(const PointerEvent& event);
-    bool Clickable() const;
+    bool Interactable() const;
     void Click();
 
     Vec2 size;

@@ -44,7 +44,8 @@ constexpr const char* kMenu = R"({"nodes": [
       {"type": "ScreenGroup", "fields": {"interactable": false}}], "children": [
       {"id": "locked", "name": "Locked", "position": [-100, -200, 0], "components": [
         {"type": "Button", "fields": {"size": [120, 60],
-                                      "onClick": {"target": "#menu", "handler": "Menu.OnLocked"}}}]}]}]}]})";
+                                      "onClick": {"target": "#menu", "handler": "Menu.OnLocked"}}},
+        {"type": "ClickCounter"}]}]}]}]})";
 
 const Vec2 kStart{370, 280};
 const Vec2 kLocked{170, 680};
@@ -110,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Miss{"DraggedOffTheButton", {kStart, kStart + Vec2{40, 0}, kStart + Vec2{90, 0}}},
                     Miss{"PressedOutsideLiftedInside", {kStart + Vec2{0, 40}, kStart}}),
     [](const testing::TestParamInfo<Miss>& info) { return std::string(info.param.name); });
+
+TEST_F(ButtonTest, AClickOnALockedButtonReachesItsNodeButRunsNoHandler) {
+    LoadMenu();
+    Gesture({kLocked, kLocked});
+    EXPECT_EQ(runtime.GetScene().FindFirst<Menu>()->locked, 0);
+    auto counters = runtime.GetScene().FindAll<ClickCounter>();
+    ASSERT_EQ(counters.size(), 2u);
+    EXPECT_EQ(counters[0]->clicks, 0);  // on "start"
+    EXPECT_EQ(counters[1]->clicks, 1);  // on "locked"
+}
 
 TEST_F(ButtonTest, ListenersAddedAtRunTimeHearClicksOnlyWhileTheButtonIsActiveAndEnabled) {
     LoadMenu();
