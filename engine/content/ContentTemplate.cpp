@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 
+#include <exception>
 #include <map>
 
 namespace kl::content {
@@ -19,7 +20,8 @@ struct ContentTemplate::Instance : Targets {
     }
     Component* ComponentFor(const std::string& id, const Accepts& accepts) const override {
         Resolution r = data->ResolveComponent(id, accepts);
-        return r.component ? byData.at(r.component) : nullptr;
+        auto made = r.component ? byData.find(r.component) : byData.end();
+        return made == byData.end() ? nullptr : made->second;  // absent when it could not be made
     }
 };
 
@@ -46,12 +48,25 @@ void ContentTemplate::BuildNode(Scene& scene, const NodeData& data, Node* parent
     instance.nodes[&data] = &node;
     for (auto& c : data.components) {
         if (c.leftOut) continue;
-        Component& component = c.type->AddTo(node);
-        component.SetEnabled(c.enabled);
-        instance.components.push_back({&c, &component});
-        instance.byData[&c] = &component;
+        Component* component = Add(c, data, node);
+        if (component == nullptr) continue;
+        component->SetEnabled(c.enabled);
+        instance.components.push_back({&c, component});
+        instance.byData[&c] = component;
     }
     for (auto& child : data.children) BuildNode(scene, child, &node, instance);
+}
+
+// A component whose constructor fails is left out of this instance, as a bad value in the
+// file would leave it out; references to it stay empty.
+Component* ContentTemplate::Add(const ComponentData& component, const NodeData& data, Node& node) const {
+    try {
+        return &component.type->AddTo(node);
+    } catch (...) {
+        Where{data_.file, data.label, component.label, "", "the component is left out"}.Error(
+            "cannot be made: " + DescribeFault(std::current_exception()));
+        return nullptr;
+    }
 }
 
 void ContentTemplate::ApplyFields(Instance& instance) const {

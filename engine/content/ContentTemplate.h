@@ -25,6 +25,7 @@ public:
 private:
     struct Instance;
     void BuildNode(Scene& scene, const NodeData& data, Node* parent, Instance& instance) const;
+    Component* Add(const ComponentData& component, const NodeData& data, Node& node) const;
     void ApplyFields(Instance& instance) const;
 
     ContentData data_;

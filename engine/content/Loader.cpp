@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <optional>
 
 namespace kl::content {
@@ -266,7 +267,15 @@ std::shared_ptr<const ContentTemplate> Loader::Parse(const std::string& text, co
 
 std::shared_ptr<const ContentTemplate> Loader::Build(const nlohmann::json& document, const std::string& file) const {
     Reader reader(registry_, assets_, file);
-    auto data = reader.Read(document);
+    std::optional<ContentData> data;
+    try {
+        data = reader.Read(document);
+    } catch (...) {
+        // Checking a reference makes an instance of the component type it names; a type
+        // whose constructor fails stops this file, not the caller's frame.
+        log::Error("{}: cannot be loaded: {}", file, DescribeFault(std::current_exception()));
+        return nullptr;
+    }
     if (!data) return nullptr;
     return std::make_shared<const ContentTemplate>(std::move(*data));
 }

@@ -78,8 +78,16 @@ bool Value::Read(int& out) const {
     return true;
 }
 
+namespace {
+// A number too large for a float would turn into an infinity without a word.
+bool FitsFloat(const nlohmann::json& number) {
+    return std::fabs(number.get<double>()) <= std::numeric_limits<float>::max();
+}
+}  // namespace
+
 bool Value::Read(float& out) const {
     if (!json_->is_number()) return Fail("expects a number, got " + Quoted());
+    if (!FitsFloat(*json_)) return Fail("the number " + Quoted() + " is out of range");
     out = json_->get<float>();
     return true;
 }
@@ -101,8 +109,9 @@ bool Value::Read(std::string& out) const {
 bool Value::ReadFloats(float* out, std::size_t count, const char* what) const {
     if (!json_->is_array() || json_->size() != count) return Fail(std::string("expects ") + what + ", got " + Quoted());
     for (std::size_t i = 0; i < count; ++i) {
-        if (!(*json_)[i].is_number()) return Fail(std::string("expects ") + what + ", got " + Quoted());
-        out[i] = (*json_)[i].get<float>();
+        const nlohmann::json& element = (*json_)[i];
+        if (!element.is_number() || !FitsFloat(element)) return Fail(std::string("expects ") + what + ", got " + Quoted());
+        out[i] = element.get<float>();
     }
     return true;
 }

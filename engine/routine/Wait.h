@@ -8,7 +8,9 @@
 // g++ 12 destroys a lambda written inside the co_await expression twice, which is harmless
 // for captured pointers and references but frees captured objects too early.
 #include <coroutine>
+#include <exception>
 #include <functional>
+#include <utility>
 
 namespace kl {
 
@@ -16,19 +18,37 @@ using WaitCondition = std::function<bool()>;
 
 // The awaiter behind every wait: `ready` is tested at once (when `testAtOnce`), then once
 // a frame. The coroutine's promise decides where the waiting coroutine is parked.
+//
+// A condition that throws while the coroutine waits ends the wait, and the fault is raised
+// where the coroutine waits, so it ends that routine or task as a fault in its own body
+// would; the scheduler and everything else it resumes go on.
 struct WaitAwaiter {
+    WaitAwaiter(WaitCondition ready, bool testAtOnce, std::function<void()> begin = {})
+        : ready(std::move(ready)), testAtOnce(testAtOnce), begin(std::move(begin)) {}
+
     WaitCondition ready;
     bool testAtOnce = false;
     // Runs when the wait begins (a time or frame count is fixed then, not when made).
     std::function<void()> begin;
+    std::exception_ptr fault;
 
     bool await_ready() const { return testAtOnce && ready(); }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> handle) {
         if (begin) begin();
-        handle.promise().Park(handle, std::move(ready));
+        // This awaiter lives in the coroutine's frame for as long as the coroutine waits.
+        handle.promise().Park(handle, [this, test = std::move(ready)] {
+            try {
+                return test();
+            } catch (...) {
+                fault = std::current_exception();
+                return true;
+            }
+        });
     }
-    void await_resume() const {}
+    void await_resume() const {
+        if (fault) std::rethrow_exception(fault);
+    }
 };
 
 // Resumes in the next frame's routine phase.

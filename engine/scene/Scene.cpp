@@ -1,6 +1,9 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
+#include <exception>
 
 namespace kl {
 
@@ -51,7 +54,15 @@ void Scene::Create(Component& component) {
     component.created_ = true;
     live_.push_back(&component);
     awaitingStart_.push_back(&component);
-    component.OnCreate();
+    try {
+        component.OnCreate();
+    } catch (...) {
+        // A creation step that fails leaves its component half made: it is switched off
+        // rather than run, and the rest of its batch is still created.
+        component.SetEnabled(false);
+        log::Error("creation step of a component on node \"{}\" failed: {}; the component is disabled",
+                   component.GetNode().Name(), DescribeFault(std::current_exception()));
+    }
 }
 
 void Scene::EndBatch() {
@@ -132,13 +143,15 @@ void Scene::RunLateFrameSteps() {
     RunLive([](Component& c) { c.OnLateFrame(); }, true);
 }
 
+void Scene::RunDestroyHook(Component& component) {
+    if (!component.created_ || component.destroyHookRun_) return;
+    component.destroyHookRun_ = true;
+    component.OnDestroyed();
+}
+
 void Scene::RunDestroyHooks(Node& node) {
-    for (auto& c : node.components_) {
-        if (c->created_ && !c->destroyHookRun_) {
-            c->destroyHookRun_ = true;
-            c->OnDestroyed();
-        }
-    }
+    // By index: a destroy step may add components or children to the dying node.
+    for (std::size_t i = 0; i < node.components_.size(); ++i) RunDestroyHook(*node.components_[i]);
     for (std::size_t i = 0; i < node.children_.size(); ++i) RunDestroyHooks(*node.children_[i]);
 }
 
@@ -164,10 +177,7 @@ void Scene::RunDeferredDestroys() {
             if (auto* node = dynamic_cast<Node*>(o)) {
                 RunDestroyHooks(*node);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
-                if (c->created_ && !c->destroyHookRun_) {
-                    c->destroyHookRun_ = true;
-                    c->OnDestroyed();
-                }
+                RunDestroyHook(*c);
             }
         }
         // 2. Then the objects go: lone components first, then each destroyed subtree

@@ -6,6 +6,7 @@
 //                   loaded scene or an instantiated template, in content order, those whose
 //                   type asks to come first ahead of the rest). A component on an inactive
 //                   node is created when its node first becomes active in the hierarchy.
+//                   One that throws is logged and its component disabled; the rest go on.
 //   first frame     once, before its first physics step and its first per-frame step.
 //   per frame, late per frame, physics step   while enabled on an active node.
 //   destroy step    when its node or itself is destroyed (deferred to the end of the
@@ -86,6 +87,7 @@ private:
     void CreateOnceActive(Component& component);
     template <class Hook>
     void RunLive(Hook hook, bool needStarted);
+    void RunDestroyHook(Component& component);
     void RunDestroyHooks(Node& node);
     void Free(Node& node);
     void Unlist(Component& component);

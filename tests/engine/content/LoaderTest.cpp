@@ -123,7 +123,7 @@ TEST_F(LoaderTest, CreationStepsRunAfterReferencesResolveAndEachInstanceRefersTo
     EXPECT_NE(first.Get<Target>(), second.Get<Target>());
 }
 
-// A component whose constructor fails: instantiating a file that names it throws.
+// A component whose constructor fails.
 struct Fragile : Component {
     static inline bool fail = false;
     Fragile() {
@@ -131,14 +131,31 @@ struct Fragile : Component {
     }
 };
 
-TEST_F(LoaderTest, AFailedInstantiationLeavesLaterComponentsCreatedAtOnce) {
+TEST_F(LoaderTest, AComponentThatCannotBeMadeIsLeftOutOfItsInstanceAndTheRestIsWhole) {
     registry.Add<Fragile>("Fragile");
-    auto tmpl = Parse(R"({"nodes": [{"name": "N", "components": [{"type": "Target"}, {"type": "Fragile"}]}]})");
+    auto tmpl = Parse(R"({"nodes": [{"name": "N", "components": [{"type": "Fragile", "id": "f"},
+        {"type": "Target", "id": "t"}, {"type": "AllKinds", "fields": {"target": "#t", "count": 2}}]}]})");
     ASSERT_NE(tmpl, nullptr);
     Fragile::fail = true;
-    EXPECT_THROW(Instantiate(*tmpl), std::runtime_error);
+    Node& n = Instantiate(*tmpl);
     Fragile::fail = false;
+    EXPECT_TRUE(capture.Has(log::Level::Error, R"(t.json: node "N", component Fragile (#f): cannot be made: )"
+                                               R"(cannot make a Fragile; the component is left out)"));
+    EXPECT_EQ(n.Get<Fragile>(), nullptr);
+    ASSERT_NE(n.Get<AllKinds>(), nullptr);
+    EXPECT_EQ(n.Get<AllKinds>()->count, 2);
+    EXPECT_EQ(n.Get<AllKinds>()->targetAtCreation, n.Get<Target>());
     EXPECT_TRUE(scene.CreateNode("later").Add<Other>().IsCreated());
+}
+
+TEST_F(LoaderTest, AReferenceCheckThatCannotMakeItsTypeFailsOnlyThatFile) {
+    registry.Add<Fragile>("Fragile");
+    Fragile::fail = true;
+    auto tmpl = Parse(R"({"nodes": [{"id": "n", "name": "N", "components": [{"type": "Fragile"},
+        {"type": "AllKinds", "fields": {"target": "#n"}}]}]})");
+    Fragile::fail = false;
+    EXPECT_EQ(tmpl, nullptr);
+    EXPECT_TRUE(capture.Has(log::Level::Error, "t.json: cannot be loaded: cannot make a Fragile"));
 }
 
 TEST_F(LoaderTest, AFileWithSeveralTopLevelNodesBuildsThemAll) {
@@ -186,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{R"({"count": "three"})", R"(field "count": expects a whole number, got "three")"},
         BadValue{R"({"count": 2.5})", R"(field "count": expects a whole number, got 2.5)"},
         BadValue{R"({"speed": [1]})", R"(field "speed": expects a number, got [1])"},
+        BadValue{R"({"speed": 1e39})", R"(field "speed": the number 1e+39 is out of range)"},
+        BadValue{R"({"point": [0, -1e39, 0]})", R"(field "point": expects [x, y, z], got [0,-1e+39,0])"},
         BadValue{R"({"share": 1.5})", R"(field "share": expects a number from 0.0 to 1.0, got 1.5)"},
         BadValue{R"({"share": -0.25})", R"(field "share": expects a number from 0.0 to 1.0, got -0.25)"},
         BadValue{R"({"label": 5})", R"(field "label": expects a string, got 5)"},
@@ -281,6 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"nodes": [{"name": "A",}]})",
                 "t.json: not valid JSON: line 1, column 25: syntax error while parsing object key - unexpected '}'; "
                 "expected string literal"},
+        BadFile{R"({"nodes": [{"position": [1e400, 0, 0]}]})",
+                "t.json: not valid JSON: number overflow parsing '1e400'"},
         BadFile{R"([1, 2])", R"(t.json: expects an object with a "nodes" array)"},
         BadFile{R"({"nodes": [5]})", "t.json: no node could be loaded"}));
 

@@ -57,6 +57,28 @@ TEST(TaskTest, ForgottenFaultIsReportedAsUnobserved) {
     EXPECT_TRUE(capture.Has(log::Level::Error, "unobserved task fault: lost"));
 }
 
+// A task's wait condition that throws ends that task as a fault in its body would; the
+// tasks parked beside it go on.
+TEST(TaskTest, AWaitConditionThatThrowsFaultsOnlyItsTask) {
+    log::Capture capture;
+    Runtime runtime;
+    int tests = 0;
+    auto brittle = [](int& tests) -> Task<> {
+        co_await WaitUntil([&tests] {
+            if (++tests > 1) throw std::runtime_error("condition broke");
+            return false;
+        });
+    };
+    Task<> broken = brittle(tests);
+    Task<int> healthy = Later(3, 40);
+    runtime.StepFrames(2, 0.02f);
+    EXPECT_TRUE(broken.IsDone());
+    EXPECT_TRUE(broken.IsFaulted());
+    EXPECT_TRUE(healthy.IsDone());
+    broken.Forget();
+    EXPECT_TRUE(capture.Has(log::Level::Error, "unobserved task fault: condition broke"));
+}
+
 TEST(TaskTest, RoutineCanAwaitATask) {
     Runtime runtime;
     struct Host : Component {

@@ -1,7 +1,9 @@
+#include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,53 @@ TEST_F(LifecycleTest, DestroyStepMayDestroyWhatIsGoingAnyway) {
     runtime.StepFrame(0.001f);
     std::erase_if(journal, [](const std::string& line) { return line.ends_with(":frame") || line.ends_with(":late"); });
     EXPECT_EQ(journal, (std::vector<std::string>{"owner:destroy", "child:destroy", "below:destroy", "render"}));
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
+// A creation step that throws is logged and its component switched off; the rest of the
+// batch is still created and runs.
+TEST_F(LifecycleTest, AFailingCreationStepDisablesOnlyItsComponent) {
+    struct Failing : Recorder {
+        Failing() : Recorder("failing") {}
+        void OnCreate() override {
+            Note("create");
+            throw std::runtime_error("no config");
+        }
+    };
+    struct Batch : Template {
+        Node& Build(Scene& scene, Node* parent) const override {
+            Node& root = scene.CreateNode("root", parent);
+            root.Add<Recorder>("a");
+            scene.CreateNode("broken", &root).Add<Failing>();
+            root.Add<Recorder>("b");
+            return root;
+        }
+    };
+    log::Capture capture;
+    Node& root = scene.Instantiate(Batch{}, nullptr);
+    EXPECT_TRUE(capture.Has(log::Level::Error,
+                            R"(creation step of a component on node "broken" failed: no config; the component is disabled)"));
+    EXPECT_FALSE(root.Child(0).Get<Failing>()->Enabled());
+    runtime.StepFrame(0.001f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "failing:create", "b:create", "a:first", "b:first",
+                                                 "a:frame", "b:frame", "a:late", "b:late"}));
+}
+
+TEST_F(LifecycleTest, ADestroyStepMayAddToItsDyingNode) {
+    struct Adder : Recorder {
+        Adder() : Recorder("adder") {}
+        void OnDestroyed() override {
+            Note("destroy");
+            GetNode().Add<Recorder>("added");
+        }
+    };
+    Node& node = scene.CreateNode("n");
+    node.Add<Adder>();
+    journal.clear();
+    scene.Destroy(node);
+    runtime.StepFrame(0.001f);
+    std::erase_if(journal, [](const std::string& line) { return line.starts_with("adder:") && !line.ends_with("destroy"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"adder:destroy", "added:create", "added:destroy"}));
     EXPECT_EQ(scene.RootCount(), 0);
 }
 
