@@ -94,10 +94,11 @@ bool Value::Read(float& out) const {
 
 bool Value::ReadWithin(float& out, float least, float most) const {
     if (!Read(out)) return false;
-    if (out < least || out > most)
-        return Fail("expects a number from " + nlohmann::json(least).dump() + " to " + nlohmann::json(most).dump() +
-                    ", got " + Quoted());
-    return true;
+    if (out >= least && out <= most) return true;
+    std::string range = most == std::numeric_limits<float>::max()
+                            ? "of " + nlohmann::json(least).dump() + " or more"
+                            : "from " + nlohmann::json(least).dump() + " to " + nlohmann::json(most).dump();
+    return Fail("expects a number " + range + ", got " + Quoted());
 }
 
 bool Value::Read(std::string& out) const {

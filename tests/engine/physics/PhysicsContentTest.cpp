@@ -98,7 +98,8 @@ TEST_P(PhysicsBadNumberTest, ANegativeValueIsReportedAndLeavesTheComponentOut) {
     auto file = loader.Parse(text, "crate.json");
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(capture.HasContaining(log::Level::Error, "crate.json"));
-    EXPECT_TRUE(capture.HasContaining(log::Level::Error, "field \"" + field + "\": expects a number from 0"));
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error,
+                                      "field \"" + field + "\": expects a number of 0.0 or more, got -1"));
     Node& crate = scene.Instantiate(*file, nullptr);
     Steps(2);
     EXPECT_TRUE(crate.Components().empty());
