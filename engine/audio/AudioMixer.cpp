@@ -1,11 +1,11 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/content/JsonFile.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 
 namespace kl {
 
@@ -14,18 +14,10 @@ AudioMixer::AudioMixer(const std::vector<std::string>& exposedParameters) {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        log::Error("Audio mixer {}: the file cannot be read", file.string());
-        return nullptr;
-    }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        log::Error("Audio mixer {}: not valid JSON", file.string());
-        return nullptr;
-    }
-    auto parameters = json.find("exposedParameters");
-    if (!json.is_object() || parameters == json.end() || !parameters->is_array()) {
+    auto json = content::ReadJsonObject(file, "Audio mixer");
+    if (!json) return nullptr;
+    auto parameters = json->find("exposedParameters");
+    if (parameters == json->end() || !parameters->is_array()) {
         log::Error("Audio mixer {}: \"exposedParameters\" must be an array of names", file.string());
         return nullptr;
     }

@@ -7,21 +7,39 @@
 
 namespace kl::content {
 
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& file) {
-    std::filesystem::path path = root / file;
+namespace {
+
+// Reads and parses `path`, naming it `name` in every complaint.
+std::optional<nlohmann::json> ReadNamed(const std::filesystem::path& path, const std::string& name) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        log::Error("{}: the file is missing", file);
+        log::Error("{}: the file is missing", name);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        log::Error("{}: the file cannot be read", file);
+        log::Error("{}: the file cannot be read", name);
         return std::nullopt;
     }
-    return ParseJson(text.str(), file);
+    return ParseJson(text.str(), name);
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& file) {
+    return ReadNamed(root / file, file);
+}
+
+std::optional<nlohmann::json> ReadJsonObject(const std::filesystem::path& file, const std::string& what) {
+    std::string name = what + " " + file.string();
+    auto json = ReadNamed(file, name);
+    if (json && !json->is_object()) {
+        log::Error("{}: not a JSON object", name);
+        return std::nullopt;
+    }
+    return json;
 }
 
 std::optional<nlohmann::json> ParseJson(const std::string& text, const std::string& file) {

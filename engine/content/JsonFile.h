@@ -12,6 +12,9 @@ namespace kl::content {
 
 // Reads `root / file`; `file` names it in messages.
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& file);
+// Reads `file`, named "<what> <file>" in messages, and expects an object at its top
+// ("<what> <file>: not a JSON object" otherwise).
+std::optional<nlohmann::json> ReadJsonObject(const std::filesystem::path& file, const std::string& what);
 std::optional<nlohmann::json> ParseJson(const std::string& text, const std::string& file);
 
 }  // namespace kl::content

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
-#include "game/core/JsonFile.h"
+#include "engine/content/JsonFile.h"
 
 #include <openssl/evp.h>
 
@@ -22,7 +22,7 @@ constexpr int kUnlockedStars = 3;
 // The build machine's JDK directory from the developer settings; none, after a log line
 // naming the file, when the file or the key is bad.
 std::optional<std::string> ReadJavaHomeSetting(const std::filesystem::path& file) {
-    auto json = ReadJsonObject(file, "Developer settings");
+    auto json = content::ReadJsonObject(file, "Developer settings");
     if (!json) return std::nullopt;
     auto it = json->find("javaHome");
     if (it == json->end() || !it->is_string() || it->get<std::string>().empty()) {

@@ -1,12 +1,12 @@
 #include "game/core/MainConfig.h"
 
 #include "engine/log/Log.h"
-#include "game/core/JsonFile.h"
+#include "engine/content/JsonFile.h"
 
 namespace kl {
 
 std::shared_ptr<MainConfig> MainConfig::Load(const std::filesystem::path& file) {
-    auto json = ReadJsonObject(file, "Main config");
+    auto json = content::ReadJsonObject(file, "Main config");
     if (!json) return nullptr;
     auto config = std::make_shared<MainConfig>();
     for (auto [key, flag] : {std::pair{"EnableBootLogo", &config->EnableBootLogo},

@@ -50,18 +50,18 @@ TEST(AudioMixerFileTest, ABadFileIsLoggedWithWhatIsWrong) {
         const char* text;
         const char* problem;
     };
-    for (const Case& c : {Case{"{", "not valid JSON"},
-                          Case{"[]", "\"exposedParameters\" must be an array of names"},
+    for (const Case& c : {Case{"{", "not valid JSON: line 1, column 2: syntax error"},
+                          Case{"[]", "not a JSON object"},
                           Case{R"({"exposedParameters": "MasterVolume"})", "\"exposedParameters\" must be an array of names"},
                           Case{R"({"exposedParameters": [3]})", "\"exposedParameters\" holds 3, not a name"}}) {
         auto file = Write(c.text);
         log::Capture capture;
         EXPECT_EQ(AudioMixer::Load(file), nullptr) << c.text;
-        EXPECT_TRUE(capture.Has(log::Level::Error, "Audio mixer " + file.string() + ": " + c.problem)) << c.text;
+        EXPECT_TRUE(capture.HasContaining(log::Level::Error, "Audio mixer " + file.string() + ": " + c.problem)) << c.text;
     }
     log::Capture capture;
     EXPECT_EQ(AudioMixer::Load("/nonexistent/main.mixer.json"), nullptr);
-    EXPECT_TRUE(capture.Has(log::Level::Error, "Audio mixer /nonexistent/main.mixer.json: the file cannot be read"));
+    EXPECT_TRUE(capture.Has(log::Level::Error, "Audio mixer /nonexistent/main.mixer.json: the file is missing"));
 }
 
 }  // namespace

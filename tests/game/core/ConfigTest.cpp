@@ -32,12 +32,12 @@ TEST(MainConfigFileTest, ABadFileIsLoggedWithWhatIsWrong) {
         const char* text;
         const char* problem;
     };
-    for (const Case& c : {Case{"{\"DemoVersion\": ", "not a JSON object"}, Case{"[true]", "not a JSON object"},
+    for (const Case& c : {Case{"{\"DemoVersion\": ", "not valid JSON: line 1, column 17: syntax error"}, Case{"[true]", "not a JSON object"},
                           Case{R"({"DemoVersion": 1})", "\"DemoVersion\" must be true or false, not 1"}}) {
         auto file = Write(c.text);
         log::Capture capture;
         EXPECT_EQ(MainConfig::Load(file), nullptr) << c.text;
-        EXPECT_TRUE(capture.Has(log::Level::Error, "Main config " + file.string() + ": " + c.problem)) << c.text;
+        EXPECT_TRUE(capture.HasContaining(log::Level::Error, "Main config " + file.string() + ": " + c.problem)) << c.text;
     }
 }
 

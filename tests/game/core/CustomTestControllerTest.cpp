@@ -55,14 +55,15 @@ TEST_F(EnvironmentStepTest, ABadSettingsFileIsLoggedAndLeavesJavaHomeAlone) {
         const char* text;
         const char* problem;
     };
-    for (const Case& c : {Case{"{", "not a JSON object"},
+    for (const Case& c : {Case{"{", "not valid JSON: line 1, column 2: syntax error"},
                           Case{R"({"javaHome": 17})", "\"javaHome\" must name a directory"},
                           Case{R"({"javaHome": ""})", "\"javaHome\" must name a directory"},
                           Case{"{}", "\"javaHome\" must name a directory"}}) {
         capture.Clear();
         auto file = kl::test_data::WriteDataFile("developer.json", c.text);
         RunFirstFrame(file);
-        EXPECT_TRUE(capture.Has(log::Level::Error, "Developer settings " + file.string() + ": " + c.problem)) << c.text;
+        EXPECT_TRUE(capture.HasContaining(log::Level::Error, "Developer settings " + file.string() + ": " + c.problem))
+            << c.text;
         EXPECT_TRUE(capture.Has(log::Level::Info, "new java home : /old/jdk")) << c.text;
         EXPECT_STREQ(std::getenv("JAVA_HOME"), "/old/jdk");
     }
