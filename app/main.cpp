@@ -25,7 +25,8 @@ int main(int, char**) {
         kl::OnlineServices online(runtime, kl::GameOnlineParts(runtime));
         kl::RegisterGameTypes(runtime);
         AddDebugOverlayKey(runtime);
-        kl::LoadGameScene(runtime);
+        // Without its scene the game has nothing to show: stop, after the line naming the file.
+        if (!kl::LoadGameScene(runtime)) return 1;
         runtime.Run();
     } catch (const std::exception& e) {
         kl::log::Error("kitline stops: {}", e.what());

@@ -10,6 +10,17 @@
 # Usage: tools/make-sounds.sh        (needs sox with Ogg Vorbis support)
 set -euo pipefail
 
+if [ $# -ne 0 ]; then
+    echo "usage: tools/make-sounds.sh   (takes no arguments; writes content/sounds/)" >&2
+    exit 2
+fi
+for tool in sox soxi; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "make-sounds: $tool is not installed (the Debian package sox)" >&2
+        exit 1
+    fi
+done
+
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/content/sounds
 mkdir -p "$out"

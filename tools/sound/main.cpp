@@ -65,6 +65,10 @@ int main(int, char**) {
                       assets.Load<kl::AudioClip>("sounds/click.wav")};
         ListenToKeys(runtime, tracks);
         runtime.StepFrame();  // the scene's first frame
+        if (kl::AudioManager::Instance == nullptr) {
+            kl::log::Error("kitline-sound: scene.json gives no AudioManager, so there is nothing to hear");
+            return 1;
+        }
         kl::AudioManager::Instance->PlayBgm(tracks.title);
         runtime.Run();
     } catch (const std::exception& e) {

@@ -5,16 +5,12 @@
 
 namespace kl {
 
-namespace {
-
 std::optional<long> ParseCount(const std::string& text) {
     long value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
     return value;
 }
-
-}  // namespace
 
 const char* DriverOptions::Usage() {
     return "usage: kitline-stage --stage FILE [--headless] [--input FILE] [--record FILE] [--frames N] "

@@ -21,4 +21,7 @@ struct DriverOptions {
     static const char* Usage();
 };
 
+// A whole number of at least 0 written out in full ("12", not "12x" or "-1"), or null.
+std::optional<long> ParseCount(const std::string& text);
+
 }  // namespace kl

@@ -21,6 +21,9 @@ namespace {
 // either way.
 std::optional<std::string> ReadStageFile(const std::string& stageFile, const std::filesystem::path& root) {
     for (const auto& candidate : {root / stageFile, std::filesystem::path(stageFile)}) {
+        // A folder opens as a stream that reads nothing, which would pass for broken JSON.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(candidate, error)) continue;
         std::ifstream in(candidate);
         if (!in) continue;
         std::stringstream text;

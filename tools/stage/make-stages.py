@@ -204,15 +204,20 @@ def stages():
 
 
 def main():
+    if len(sys.argv) > 2 or (len(sys.argv) == 2 and sys.argv[1].startswith("-")):
+        sys.exit("usage: tools/stage/make-stages.py [OUT-DIR]")
     root = os.path.dirname(os.path.abspath(__file__))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "..", "..", "content", "stages")
-    os.makedirs(out_dir, exist_ok=True)
-    for i, s in enumerate(stages(), start=1):
-        path = os.path.join(out_dir, f"stage-{i:02d}.json")
-        with open(path, "w") as f:
-            json.dump(s, f, indent=1)
-            f.write("\n")
-        print(path)
+    try:
+        os.makedirs(out_dir, exist_ok=True)
+        for i, s in enumerate(stages(), start=1):
+            path = os.path.join(out_dir, f"stage-{i:02d}.json")
+            with open(path, "w") as f:
+                json.dump(s, f, indent=1)
+                f.write("\n")
+            print(path)
+    except OSError as e:
+        sys.exit(f"make-stages: {e.filename}: {e.strerror}")
 
 
 if __name__ == "__main__":

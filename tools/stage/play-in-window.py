@@ -11,6 +11,7 @@ the same JSON line as the window printed. Needs Xvfb and xdotool; run from the r
 root after a build.
 """
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -21,15 +22,54 @@ FRAMES = 700
 # Frames the driver runs between its window appearing and the keys being pressed: it is
 # subtracted so the plan's frames line up with the driver's.
 LEAD_SECONDS = 0.517
+# How long the driver's window may take to appear before the run is given up.
+WINDOW_TIMEOUT_SECONDS = 20
+
+
+def fail(message):
+    sys.exit(f"play-in-window: {message}")
 
 
 def read_plan(path):
     plan = []
-    for line in open(path):
-        if line.strip() and not line.startswith("#"):
-            frame, h, v = line.split()
-            plan.append((int(frame), float(h), float(v)))
+    try:
+        lines = open(path).read().splitlines()
+    except OSError as e:
+        fail(f"plan {path} cannot be read: {e.strerror}")
+    for number, line in enumerate(lines, start=1):
+        if line.strip() and not line.lstrip().startswith("#"):
+            try:
+                frame, h, v = line.split()
+                plan.append((int(frame), float(h), float(v)))
+            except ValueError:
+                fail(f'plan {path} line {number}: expects "frame horizontal vertical"')
     return plan
+
+
+def check_setup(stage):
+    if not os.access(DRIVER, os.X_OK):
+        fail(f"{DRIVER} is missing: build first, and run from the repository root")
+    for tool in ("Xvfb", "xdotool"):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is not installed")
+    if not any(os.path.isfile(p) for p in (os.path.join("content", stage), stage)):
+        fail(f"stage {stage} is neither under content/ nor a file")
+
+
+def find_window(game, env):
+    """The driver's window id, or None when the driver ends (or shows no window) first.
+    The search is xdotool's own waiting one, as when LEAD_SECONDS was measured."""
+    search = subprocess.Popen(["xdotool", "search", "--sync", "--name", "kitline"], env=env,
+                              stdout=subprocess.PIPE, text=True)
+    deadline = time.monotonic() + WINDOW_TIMEOUT_SECONDS
+    while search.poll() is None and game.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.005)
+    if search.poll() is None:
+        search.kill()
+        search.wait()
+        return None
+    found = search.stdout.read().split()
+    return found[0] if found else None
 
 
 def keys_for(h, v):
@@ -60,17 +100,23 @@ def press(plan, env):
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    stage, plan, recorded = sys.argv[1:]
+    stage, plan_file, recorded = sys.argv[1:]
+    check_setup(stage)
+    plan = read_plan(plan_file)
     env = dict(os.environ, DISPLAY=DISPLAY)
     server = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "720x1280x24"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(1)
         game = subprocess.Popen([DRIVER, "--stage", stage, "--record", recorded, "--frames", str(FRAMES)], env=env)
-        window = subprocess.run(["xdotool", "search", "--sync", "--name", "kitline"], env=env,
-                                capture_output=True, text=True).stdout.split()[0]
+        window = find_window(game, env)
+        if window is None:
+            if game.poll() is None:
+                game.kill()
+            game.wait()
+            fail("the driver showed no window (its log above says why)")
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env)
-        press(read_plan(plan), env)
+        press(plan, env)
         game.wait()
     finally:
         server.terminate()

@@ -10,11 +10,13 @@
 // With --jitter N a plan counts only when it also clears the stage with every key change
 // moved by up to N frames either way (a few fixed variants), so a player pressing the
 // keys a little early or late gets through too. Prints one line per improvement and the
-// best run's JSON line at the end; exits 0 when the best run reaches a goal.
+// best run's JSON line at the end; exits 0 when the best run reaches a goal, 1 when none
+// did, and 2, writing nothing, for a bad command line or a stage that cannot be played.
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Node.h"
 #include "game/stage/DestinationTrigger.h"
+#include "tools/stage/DriverOptions.h"
 #include "tools/stage/Replay.h"
 #include "tools/stage/StageRun.h"
 
@@ -22,7 +24,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -166,38 +167,60 @@ private:
     std::mt19937 random_;
 };
 
-bool ParseNumber(const std::string& text, long& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+constexpr const char* kUsage =
+    "usage: kitline-stage-solve --stage FILE --out REPLAY [--seed N] [--runs N] [--frames N] [--jitter N] [--wait N]";
+
+// Null, after a line on stderr saying what is wrong, for a bad command line.
+std::optional<Settings> ParseSettings(int argc, char** argv) {
+    auto fail = [](const std::string& what) -> std::optional<Settings> {
+        std::cerr << "kitline-stage-solve: " << what << "\n" << kUsage << "\n";
+        return std::nullopt;
+    };
+    Settings s;
+    for (int i = 1; i < argc; i += 2) {
+        std::string key = argv[i];
+        if (key != "--stage" && key != "--out" && key != "--seed" && key != "--runs" && key != "--frames" &&
+            key != "--jitter" && key != "--wait")
+            return fail("unknown option " + key);
+        if (i + 1 >= argc) return fail(key + " needs a value");
+        std::string value = argv[i + 1];
+        if (key == "--stage") {
+            s.stage = value;
+            continue;
+        }
+        if (key == "--out") {
+            s.out = value;
+            continue;
+        }
+        auto number = kl::ParseCount(value);
+        if (!number) return fail(key + " needs a whole number, got " + value);
+        if (key == "--seed") s.seed = static_cast<unsigned>(*number);
+        else if (key == "--runs") s.runs = static_cast<int>(*number);
+        else if (key == "--frames") s.frames = *number;
+        else if (key == "--jitter") s.jitter = static_cast<int>(*number);
+        else s.wait = *number;
+    }
+    if (s.stage.empty()) return fail("--stage is required");
+    if (s.out.empty()) return fail("--out is required");
+    return s;
 }
 
-std::optional<Settings> ParseSettings(int argc, char** argv) {
-    Settings s;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string key = argv[i], value = argv[i + 1];
-        long number = 0;
-        if (key == "--stage") s.stage = value;
-        else if (key == "--out") s.out = value;
-        else if (key == "--seed" && ParseNumber(value, number)) s.seed = static_cast<unsigned>(number);
-        else if (key == "--runs" && ParseNumber(value, number)) s.runs = static_cast<int>(number);
-        else if (key == "--frames" && ParseNumber(value, number)) s.frames = number;
-        else if (key == "--jitter" && ParseNumber(value, number)) s.jitter = static_cast<int>(number);
-        else if (key == "--wait" && ParseNumber(value, number)) s.wait = number;
-        else return std::nullopt;
-    }
-    if (s.stage.empty() || s.out.empty() || argc % 2 == 0) return std::nullopt;
-    return s;
+// False, after the loader's log line, when the stage cannot be played at all: then there is
+// nothing to search, and no replay is written.
+bool StageStarts(const Settings& settings) {
+    kl::Runtime runtime;
+    kl::RegisterStageContent(runtime);
+    kl::StageRun run(runtime);
+    return run.Start(settings.stage);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     auto settings = ParseSettings(argc, argv);
-    if (!settings) {
-        std::cerr << "usage: kitline-stage-solve --stage FILE --out REPLAY [--seed N] [--runs N] [--frames N] [--jitter N] [--wait N]\n";
-        return 2;
-    }
+    if (!settings) return 2;
     spdlog::set_level(spdlog::level::err);
+    if (!StageStarts(*settings)) return 2;
     Search search(*settings);
     Plan best = search.RandomPlan();
     Score bestScore = Play(*settings, best);
