@@ -196,7 +196,7 @@ def stages():
     p = Parts()  # 6: two goals; either clears. Spikes spin, travel late, or stand.
     out.append(stage("Two Ways", (0, 13), (2.05, 12.2), [
         p.goal(-2.05, 12.3), p.goal(2.05, 12.3), *p.spike_row(4.9),
-        p.moving_spike((0, 11.4), doMove=False, rotateDuration=0.9),
+        p.moving_spike((-0.8, 11.4), doMove=False, rotateDuration=0.9),
         p.moving_spike((-1.3, 7.6), (-1.3, 11.2), moveDuration=1.3, startDelay=0.8),
         p.moving_spike((1.3, 7.6), (1.3, 11.2), moveDuration=1.3, reverse=True),
         p.spike(-2.35, 10.3), p.spike(2.35, 10.3)]))
