@@ -41,6 +41,7 @@ Node& ContentTemplate::Build(Scene& scene, Node* parent) const {
 
 void ContentTemplate::BuildNode(Scene& scene, const NodeData& data, Node* parent, Instance& instance) const {
     Node& node = scene.CreateNode(data.name, parent);
+    if (parent == nullptr || parent->SourceFile() != data_.file) node.SetSourceFile(data_.file);
     node.SetActive(data.active);
     node.SetLocalPosition(data.position);
     node.SetLocalEulerAngles(data.rotation);

@@ -89,7 +89,7 @@ void Collider::Build(b2Body& target, const ShapeFrame& frame) {
     BuildShapes(shapes, frame);
     if (!shapes.Problem().empty() && !reported_) {
         reported_ = true;
-        log::Warn("{} on \"{}\" has {}; that part of it is left out", TypeName(), GetNode().Name(),
+        log::Warn("{} on {} has {}; that part of it is left out", TypeName(), GetNode().Label(),
                   shapes.Problem());
     }
     for (auto& shape : shapes.Shapes()) {

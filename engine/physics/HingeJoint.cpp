@@ -26,8 +26,8 @@ b2Joint* HingeJoint::Make(b2World& world, const Anchors& anchors) const {
     def.enableLimit = useLimits_;
     float lower = lowerAngle_, upper = upperAngle_;
     if (useLimits_ && lower > upper) {
-        log::Warn("HingeJoint on \"{}\" has a lower limit above its upper limit; the two are swapped",
-                  GetNode().Name());
+        log::Warn("HingeJoint on {} has a lower limit above its upper limit; the two are swapped",
+                  GetNode().Label());
         std::swap(lower, upper);
     }
     def.lowerAngle = Radians(lower);

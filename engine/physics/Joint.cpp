@@ -81,7 +81,7 @@ Joint::Anchors Joint::Place(b2Body& connected, b2Body& own) const {
 void Joint::Report(const char* problem) {
     if (reported_) return;
     reported_ = true;
-    log::Warn("{} on \"{}\" has {}; it holds nothing", TypeName(), GetNode().Name(), problem);
+    log::Warn("{} on {} has {}; it holds nothing", TypeName(), GetNode().Label(), problem);
 }
 
 }  // namespace kl

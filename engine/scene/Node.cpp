@@ -6,6 +6,17 @@
 
 namespace kl {
 
+const std::string& Node::SourceFile() const {
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        if (!n->sourceFile_.empty()) return n->sourceFile_;
+    return sourceFile_;
+}
+
+std::string Node::Label() const {
+    const std::string& file = SourceFile();
+    return "\"" + name_ + "\"" + (file.empty() ? "" : " in " + file);
+}
+
 namespace {
 std::uint64_t poseClock = 0;
 }

@@ -17,6 +17,11 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Scene& GetScene() const { return *scene_; }
+    // The content file this node was built from (its own or its nearest ancestor's), empty
+    // for nodes made in code; and the name for messages: "\"Man\" in stages/stage-01.json".
+    const std::string& SourceFile() const;
+    void SetSourceFile(std::string file) { sourceFile_ = std::move(file); }
+    std::string Label() const;
 
     // Activity: a node acts only when it and all its ancestors are active.
     bool ActiveSelf() const { return active_; }
@@ -81,6 +86,7 @@ private:
 
     Scene* scene_;
     std::string name_;
+    std::string sourceFile_;
     bool active_ = true;
     bool markedForDestroy_ = false;
     Node* parent_ = nullptr;

@@ -23,7 +23,7 @@ void PlaceAt(Node& mover, Vec3 position) {
 
 bool PathIsSet(const Node& owner, const Node* startPoint, const Node* endPoint, const Node* mover) {
     if (startPoint != nullptr && endPoint != nullptr && mover != nullptr) return true;
-    log::Warn("Hazard \"{}\" stands still: its {} is not set", owner.Name(),
+    log::Warn("Hazard {} stands still: its {} is not set", owner.Label(),
               startPoint == nullptr ? "start point" : endPoint == nullptr ? "end point" : "spike");
     return false;
 }

@@ -49,13 +49,14 @@ void StageController::Init() {
         goal->OnEnterCallback.Add(Bind(this, &StageController::OnRescue));
 }
 
-// A stage without these plays on with the missing parts skipped; the line names the stage.
+// A stage without these plays on with the missing parts skipped; the line names the stage
+// and its file.
 void StageController::ReportMissingContent() const {
-    const std::string& stage = GetNode().Name();
-    if (!rope_) log::Warn("Stage \"{}\" has no active rope: the control point cannot move", stage);
-    else if (rope_->Interactor() == nullptr) log::Warn("Stage \"{}\": the rope names no interactor", stage);
-    if (cat == nullptr) log::Warn("Stage \"{}\" names no cat", stage);
-    if (environmentObjectRoot == nullptr) log::Warn("Stage \"{}\" names no environment root", stage);
+    std::string stage = GetNode().Label();
+    if (!rope_) log::Warn("Stage {} has no active rope: the control point cannot move", stage);
+    else if (rope_->Interactor() == nullptr) log::Warn("Stage {}: the rope names no interactor", stage);
+    if (cat == nullptr) log::Warn("Stage {} names no cat", stage);
+    if (environmentObjectRoot == nullptr) log::Warn("Stage {} names no environment root", stage);
 }
 
 void StageController::SetJoystick(Joystick* joystick) { joystick_ = Weak<Joystick>(joystick); }

@@ -52,6 +52,9 @@ TEST_F(LoaderTest, LoadsEveryFieldKindAndInstantiatesUnderAParent) {
 
     EXPECT_EQ(root.Parent(), &parent);
     EXPECT_EQ(root.Name(), "Stage");
+    // Messages about a node built from a file name the file; the parent made in code has none.
+    EXPECT_EQ(root.Child(1).Label(), "\"Kinds\" in t.json");
+    EXPECT_EQ(parent.Label(), "\"" + parent.Name() + "\"");
     EXPECT_EQ(root.LocalPosition(), (Vec3{1, 2, 0}));
     EXPECT_NEAR(root.LocalEulerAngles().z, 90, 1e-3);
     EXPECT_EQ(root.LocalScale(), (Vec3{2, 2, 1}));

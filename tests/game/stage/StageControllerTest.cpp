@@ -285,9 +285,10 @@ TEST_F(StageControllerTest, StageMissingItsPartsSaysSoAndStillEnds) {
     log::Capture capture;
     Load(R"({"nodes": [{"id": "bare", "name": "Bare", "components": [{"type": "StageController"}]}]})");
     controller->Init();
-    EXPECT_TRUE(capture.Has(log::Level::Warn, "Stage \"Bare\" has no active rope: the control point cannot move"));
-    EXPECT_TRUE(capture.Has(log::Level::Warn, "Stage \"Bare\" names no cat"));
-    EXPECT_TRUE(capture.Has(log::Level::Warn, "Stage \"Bare\" names no environment root"));
+    EXPECT_TRUE(capture.Has(log::Level::Warn,
+                            "Stage \"Bare\" in test-stage.json has no active rope: the control point cannot move"));
+    EXPECT_TRUE(capture.Has(log::Level::Warn, "Stage \"Bare\" in test-stage.json names no cat"));
+    EXPECT_TRUE(capture.Has(log::Level::Warn, "Stage \"Bare\" in test-stage.json names no environment root"));
     int quits = 0;
     controller->OnForceQuit.Add([&] { ++quits; });
     Press(1, 1);
