@@ -60,8 +60,8 @@ void Scene::Create(Component& component) {
         // A creation step that fails leaves its component half made: it is switched off
         // rather than run, and the rest of its batch is still created.
         component.SetEnabled(false);
-        log::Error("creation step of a component on node \"{}\" failed: {}; the component is disabled",
-                   component.GetNode().Name(), DescribeFault(std::current_exception()));
+        log::Error("creation step of a component on node {} failed: {}; the component is disabled",
+                   component.GetNode().Label(), DescribeFault(std::current_exception()));
     }
 }
 
