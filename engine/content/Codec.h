@@ -49,14 +49,13 @@ struct Codec<T> {
     static void Apply(const Prepared& p, T& member, const Targets&) { member = p; }
 };
 
-// A number that must lie within a range, e.g. a volume from 0 to 1.
-struct RangedFloatCodec {
-    using Prepared = float;
+// A number that must lie within a range, e.g. a volume from 0 to 1; kept and written as
+// any float is.
+struct RangedFloatCodec : Codec<float> {
+    RangedFloatCodec(float least, float most) : least(least), most(most) {}
+    bool Read(const Value& v, Prepared& out) const { return v.ReadWithin(out, least, most); }
     float least;
     float most;
-    bool Read(const Value& v, Prepared& out) const { return v.ReadWithin(out, least, most); }
-    static void Needs(const Prepared&, std::vector<RefNeed>&) {}
-    static void Apply(const Prepared& p, float& member, const Targets&) { member = p; }
 };
 
 template <RefKind T>
