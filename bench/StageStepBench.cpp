@@ -12,7 +12,7 @@
 #include "game/stage/EnvironmentInteractor.h"
 #include "game/stage/Rope.h"
 #include "game/stage/StageController.h"
-#include "tools/stage/StageRun.h"
+#include "game/stagerun/StageRun.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>

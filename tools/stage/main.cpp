@@ -8,8 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tools/stage/DriverOptions.h"
-#include "tools/stage/Replay.h"
-#include "tools/stage/StageRun.h"
+#include "game/stagerun/Replay.h"
+#include "game/stagerun/StageRun.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 

@@ -17,8 +17,8 @@
 #include "engine/scene/Node.h"
 #include "game/stage/DestinationTrigger.h"
 #include "tools/stage/DriverOptions.h"
-#include "tools/stage/Replay.h"
-#include "tools/stage/StageRun.h"
+#include "game/stagerun/Replay.h"
+#include "game/stagerun/StageRun.h"
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>

@@ -3,8 +3,8 @@
 #include "engine/scene/Node.h"
 #include "game/stage/Rope.h"
 #include "game/stage/StageController.h"
-#include "tools/stage/Replay.h"
-#include "tools/stage/StageRun.h"
+#include "game/stagerun/Replay.h"
+#include "game/stagerun/StageRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

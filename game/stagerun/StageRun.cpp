@@ -1,4 +1,4 @@
-#include "tools/stage/StageRun.h"
+#include "game/stagerun/StageRun.h"
 
 #include "engine/content/Loader.h"
 #include "engine/log/Log.h"

@@ -1,4 +1,4 @@
-#include "tools/stage/Replay.h"
+#include "game/stagerun/Replay.h"
 
 #include "engine/log/Log.h"
 
