@@ -9,33 +9,33 @@
 namespace kl {
 
 void AudioSource::Describe(content::Fields<AudioSource>& f) {
-    f.Asset("clip", &AudioSource::clip_);
-    f.Field("volume", &AudioSource::volume_, 0, 1);
-    f.Field("loop", &AudioSource::loop_);
-    f.Asset("output", &AudioSource::output_);
+    f.Asset("clip", &AudioSource::clip);
+    f.Field("volume", &AudioSource::volume, 0, 1);
+    f.Field("loop", &AudioSource::loop);
+    f.Asset("output", &AudioSource::output);
 }
 
-void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    if (clip == clip_) return;
+void AudioSource::SetClip(std::shared_ptr<AudioClip> newClip) {
+    if (newClip == clip) return;
     Stop();
-    clip_ = std::move(clip);
+    clip = std::move(newClip);
 }
 
-void AudioSource::SetVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+void AudioSource::SetVolume(float newVolume) {
+    volume = std::clamp(newVolume, 0.0f, 1.0f);
     ApplyVolume();
 }
 
 void AudioSource::SetOutput(std::shared_ptr<AudioMixer> mixer) {
-    output_ = std::move(mixer);
+    output = std::move(mixer);
     ApplyVolume();
 }
 
 void AudioSource::Play() {
     Stop();
     AudioDevice* device = AudioDevice::Get();
-    if (device == nullptr || !clip_) return;
-    main_ = device->Start({this, clip_, false, 1}, loop_, VoiceVolume(1));
+    if (device == nullptr || !clip) return;
+    main_ = device->Start({this, clip, false, 1}, loop, VoiceVolume(1));
 }
 
 void AudioSource::Stop() {
@@ -56,7 +56,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 }
 
 float AudioSource::VoiceVolume(float scale) const {
-    return scale * volume_ * (output_ ? output_->Gain() : 1.0f);
+    return scale * volume * (output ? output->Gain() : 1.0f);
 }
 
 void AudioSource::ApplyVolume() {

@@ -22,19 +22,19 @@ public:
     // "clip" and "output" are paths under content/, "volume" 0 to 1, "loop" read at Play.
     static void Describe(content::Fields<AudioSource>& f);
 
-    const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
+    const std::shared_ptr<AudioClip>& Clip() const { return clip; }
     // A different clip (none included) stops the playing one; the same clip changes nothing.
-    void SetClip(std::shared_ptr<AudioClip> clip);
+    void SetClip(std::shared_ptr<AudioClip> newClip);
 
-    float Volume() const { return volume_; }
+    float Volume() const { return volume; }
     // Clamped to 0..1; applies at once to everything this source is playing.
-    void SetVolume(float volume);
+    void SetVolume(float newVolume);
 
     // Read when playback starts.
-    bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    bool Loop() const { return loop; }
+    void SetLoop(bool on) { loop = on; }
 
-    const std::shared_ptr<AudioMixer>& Output() const { return output_; }
+    const std::shared_ptr<AudioMixer>& Output() const { return output; }
     void SetOutput(std::shared_ptr<AudioMixer> mixer);
 
     // Plays the clip from its start, restarting it when it plays; nothing without a clip.
@@ -53,10 +53,10 @@ public:
 private:
     void ApplyVolume();
 
-    std::shared_ptr<AudioClip> clip_;
-    float volume_ = 1;
-    bool loop_ = false;
-    std::shared_ptr<AudioMixer> output_;
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1;
+    bool loop = false;
+    std::shared_ptr<AudioMixer> output;
     AudioDevice::VoiceId main_;
 };
 

@@ -4,7 +4,7 @@
 //
 //   static void Describe(kl::content::Fields<Rope>& f) {
 //       f.Field("moveSpeed", &Rope::moveSpeed);            // bool, int, float, std::string, Vec2, Vec3, Color
-//       f.Field("volume", &AudioSource::volume_, 0, 1);    // a float kept within a range
+//       f.Field("volume", &AudioSource::volume, 0, 1);     // a float kept within a range
 //       f.Enum("easeType", &Rope::easeType, {{"Linear", Ease::Linear}, {"OutBack", Ease::OutBack}});
 //       f.Ref("controlledTransform", &Rope::controlledTransform);  // Node* or T*, "#id" in the file
 //       f.Asset("sprite", &Rope::sprite);                  // std::shared_ptr<T>, a path under content/
@@ -12,13 +12,14 @@
 //       f.Handler("onClick", &Button::onClick);            // kl::Event<...>: named handlers (Handlers.h)
 //   }
 //
-// Fields the file leaves out keep the constructor's defaults.
-#include "engine/content/ArrayCodec.h"
-#include "engine/content/EnumCodec.h"
-#include "engine/content/FieldEntry.h"
-#include "engine/content/HandlerCodec.h"
+// Fields the file leaves out keep the constructor's defaults. A described member is named as
+// the file names it (`volume`, never `volume_`), so a reader sees at a glance which state
+// designers set. ApplyFields.h sets fields from JSON in code, as the loader does.
+#include "engine/content/detail/FieldCodec.h"
 
+#include <any>
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,6 +27,18 @@
 #include <vector>
 
 namespace kl::content {
+
+// One described field of a component type, with its value's type erased: the registry keeps
+// a list of these per type and the loader drives them.
+struct FieldEntry {
+    std::string name;
+    // Reads and checks the file's value into its prepared form; false after logging why.
+    std::function<bool(const Value&, std::any&)> read;
+    // The references the prepared value makes, for checking them against the file.
+    std::function<void(const std::any&, std::vector<RefNeed>&)> needs;
+    // Writes the prepared value into one instance of the component.
+    std::function<void(Component&, const std::any&, const Targets&)> apply;
+};
 
 template <class C>
 class Fields {

@@ -7,7 +7,6 @@
 //
 // Registration is explicit, like component types: the library's registration function adds
 // its handlers. A name may be shared by several types; the target's type picks the one.
-#include "engine/content/Targets.h"
 #include "engine/scene/Event.h"
 
 #include <any>
@@ -18,7 +17,14 @@
 #include <typeindex>
 #include <vector>
 
+namespace kl {
+class Component;
+}  // namespace kl
+
 namespace kl::content {
+
+// Tells whether a component can fill a reference field or take a handler (is it a T?).
+using Accepts = std::function<bool(const Component&)>;
 
 class Handlers {
 public:

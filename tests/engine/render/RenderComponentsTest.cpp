@@ -1,9 +1,10 @@
+#include "engine/content/ApplyFields.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
-#include "tests/engine/render/ContentFields.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace kl {
 namespace {
@@ -12,13 +13,17 @@ class RenderComponentsTest : public testing::Test {
 protected:
     RenderComponentsTest() { RegisterRenderComponents(registry); }
     Node& NewNode() { return runtime.GetScene().CreateNode("node"); }
+    bool Apply(const std::string& type, Component& component, const char* fields) {
+        return content::ApplyFields(registry.Find(type)->FieldList(), component, nlohmann::json::parse(fields),
+                                    {{}, &runtime.GetAssets()});
+    }
     content::Registry registry;
     Runtime runtime;
 };
 
 TEST_F(RenderComponentsTest, ACameraTakesItsFieldsFromContent) {
     auto& camera = NewNode().Add<Camera>();
-    ASSERT_TRUE(test::ApplyFields(registry, "Camera", camera, R"({
+    ASSERT_TRUE(Apply("Camera", camera, R"({
         "orthographicSize": 480, "rectPosition": [0, 0.1], "rectSize": [1, 0.8], "depth": 2,
         "cullingMask": "UI", "clearBackground": true, "backgroundColor": [0.5, 0.25, 0, 1]})"));
     EXPECT_EQ(camera.OrthographicSize(), 480);
@@ -31,13 +36,13 @@ TEST_F(RenderComponentsTest, ACameraTakesItsFieldsFromContent) {
 
 TEST_F(RenderComponentsTest, AContentRectReachingPastTheScreenIsClampedLikeASetOne) {
     auto& camera = NewNode().Add<Camera>();
-    ASSERT_TRUE(test::ApplyFields(registry, "Camera", camera, R"({"rectPosition": [-0.5, 0.5], "rectSize": [1, 1]})"));
+    ASSERT_TRUE(Apply("Camera", camera, R"({"rectPosition": [-0.5, 0.5], "rectSize": [1, 1]})"));
     EXPECT_EQ(camera.GetRect(), (Rect{0, 0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(RenderComponentsTest, ASpriteRendererTakesItsSpriteByPathUnderContent) {
     auto& sprite = NewNode().Add<SpriteRenderer>();
-    ASSERT_TRUE(test::ApplyFields(registry, "SpriteRenderer", sprite, R"({
+    ASSERT_TRUE(Apply("SpriteRenderer", sprite, R"({
         "sprite": "sprites/cat.svg", "color": [1, 1, 1, 0.5], "sortOrder": -2, "flipX": true,
         "size": [0.9, 0.8], "layer": "UI"})"));
     ASSERT_NE(sprite.GetSprite(), nullptr);
@@ -52,7 +57,7 @@ TEST_F(RenderComponentsTest, ASpriteRendererTakesItsSpriteByPathUnderContent) {
 
 TEST_F(RenderComponentsTest, AnUnknownLayerIsRefused) {
     auto& sprite = NewNode().Add<SpriteRenderer>();
-    EXPECT_FALSE(test::ApplyFields(registry, "SpriteRenderer", sprite, R"({"layer": "Sky"})"));
+    EXPECT_FALSE(Apply("SpriteRenderer", sprite, R"({"layer": "Sky"})"));
     EXPECT_EQ(sprite.DrawLayer(), Layer::World);
 }
 

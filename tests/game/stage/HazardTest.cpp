@@ -1,16 +1,15 @@
+#include "engine/content/ApplyFields.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/runtime/Runtime.h"
 #include "game/stage/MovingPlate.h"
 #include "game/stage/MovingSpike.h"
-#include "tests/game/stage/SetFields.h"
 
 #include <gtest/gtest.h>
 
 namespace kl {
 namespace {
 
-using stagetest::SetFields;
 
 constexpr float kFrame = 0.1f;  // tenths of a second keep the legs' arithmetic plain
 
@@ -31,7 +30,7 @@ protected:
     Node& end = scene.CreateNode("end", &environment);
     Node& holder = scene.CreateNode("holder", &environment);
     Node& body = scene.CreateNode("spike", &holder);
-    stagetest::NodeIds ids{{"start", &start}, {"end", &end}, {"spike", &body}};
+    std::map<std::string, Node*> ids{{"start", &start}, {"end", &end}, {"spike", &body}};
 
     void SetUp() override {
         end.SetPosition({4, 0, 0});
@@ -43,7 +42,7 @@ protected:
     C& Make(Node& node, const nlohmann::json& fields) {
         scene.BeginBatch();
         auto& made = node.Add<C>();
-        SetFields(made, fields, ids);
+        EXPECT_TRUE(content::ApplyFields(made, fields, {ids}));
         scene.EndBatch();
         return made;
     }

@@ -1,3 +1,4 @@
+#include "engine/content/ApplyFields.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Body.h"
@@ -6,7 +7,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/stage/DestinationTrigger.h"
 #include "game/stage/EnvironmentInteractor.h"
-#include "tests/game/stage/SetFields.h"
 #include "tests/game/stage/StageFixture.h"
 
 #include <gtest/gtest.h>
@@ -312,7 +312,7 @@ TEST_F(StageControllerTest, TimeThresholds) {
     EXPECT_EQ(controller->GetTimeThresholds(1), 999);
     // Any other count has no limit left to pass.
     for (int outside : {0, -1, 4, 100}) EXPECT_EQ(controller->GetTimeThresholds(outside), std::numeric_limits<int>::max());
-    stagetest::SetFields(*controller, {{"timeThresholds", {60, 20, 5}}});
+    ASSERT_TRUE(content::ApplyFields(*controller, {{"timeThresholds", {60, 20, 5}}}));
     EXPECT_EQ(controller->GetTimeThresholds(3), 5);
 }
 

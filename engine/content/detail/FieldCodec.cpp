@@ -1,4 +1,4 @@
-#include "engine/content/Value.h"
+#include "engine/content/detail/FieldCodec.h"
 
 #include "engine/content/ContentPath.h"
 #include "engine/log/Log.h"
