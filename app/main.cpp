@@ -1,33 +1,17 @@
 // kitline: opens the game's window, or runs headless when SDL's video driver is the dummy
 // one (the same code either way), loads content/scene.json and runs it until the window is
-// closed.
-#include "app/GameSetup.h"
+// closed. F3 switches the debug overlay of colliders and joints on and off.
 #include "engine/log/Log.h"
-#include "engine/runtime/Runtime.h"
-#include "game/online/OnlineServices.h"
+#include "game/boot/Boot.h"
 
 #include <exception>
 
-namespace {
-
-// F3 switches the debug overlay of colliders and joints on and off.
-void AddDebugOverlayKey(kl::Runtime& runtime) {
-    runtime.Loop().Add(kl::Phase::Frame, [&runtime] {
-        if (runtime.GetInput().GetKeyDown(kl::Key::F3)) runtime.GetRenderer()->ToggleDebugOverlay();
-    });
-}
-
-}  // namespace
-
 int main(int, char**) {
     try {
-        kl::Runtime runtime({kl::GameDisplay(), 540, 960});
-        kl::OnlineServices online(runtime, kl::GameOnlineParts(runtime));
-        kl::RegisterGameTypes(runtime);
-        AddDebugOverlayKey(runtime);
+        kl::Boot boot;
         // Without its scene the game has nothing to show: stop, after the line naming the file.
-        if (!kl::LoadGameScene(runtime)) return 1;
-        runtime.Run();
+        if (!boot.LoadScene()) return 1;
+        boot.GetRuntime().Run();
     } catch (const std::exception& e) {
         kl::log::Error("kitline stops: {}", e.what());
         return 1;

@@ -4,12 +4,8 @@
 
 namespace kl {
 
-Assets::Assets(Scene& scene, Clock& clock, FrameLoop& loop, const content::Registry& registry,
-               std::filesystem::path root)
-    : scene_(scene), clock_(clock), root_(std::move(root)), contentLoader_(registry, this, root_) {
-    loop.Add(Phase::Routines, [this] { Pump(); });
-    scene.Provide(*this);
-}
+Assets::Assets(Scene& scene, Clock& clock, const content::Registry& registry, std::filesystem::path root)
+    : scene_(scene), clock_(clock), root_(std::move(root)), contentLoader_(registry, this, root_) {}
 
 void Assets::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);

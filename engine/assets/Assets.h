@@ -14,7 +14,6 @@
 #include "engine/content/Loader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/FrameLoop.h"
 
 #include <filesystem>
 #include <functional>
@@ -31,7 +30,7 @@ namespace kl {
 
 class Assets : public content::AssetSource {
 public:
-    Assets(Scene& scene, Clock& clock, FrameLoop& loop, const content::Registry& registry,
+    Assets(Scene& scene, Clock& clock, const content::Registry& registry,
            std::filesystem::path root = content::ContentRoot());
     Assets(const Assets&) = delete;
     Assets& operator=(const Assets&) = delete;

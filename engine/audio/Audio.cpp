@@ -8,12 +8,10 @@
 
 namespace kl {
 
-Audio::Audio(Scene& scene, FrameLoop& loop, Assets& assets, content::Registry& components) {
-    scene.Provide(*this);
+Audio::Audio(Assets& assets, content::Registry& components) {
     assets.RegisterLoader<AudioClip>(&AudioClip::Load);
     assets.RegisterLoader<AudioMixer>(&AudioMixer::Load);
     RegisterAudioComponents(components);
-    loop.Add(Phase::LateFrame, [this] { Sync(); });
 }
 
 void Audio::Sync() {

@@ -7,7 +7,6 @@
 // content the AudioSource component.
 #include "engine/content/Registry.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/FrameLoop.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +20,7 @@ class AudioSource;
 
 class Audio {
 public:
-    Audio(Scene& scene, FrameLoop& loop, Assets& assets, content::Registry& components);
+    Audio(Assets& assets, content::Registry& components);
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 

@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/FrameLoop.h"
 
 #include <SDL.h>
 
@@ -39,10 +38,7 @@ float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 }  // namespace
 
-Input::Input(Scene& scene, FrameLoop& loop, Platform* platform) : platform_(platform) {
-    loop.Add(Phase::Input, [this] { ReadFrame(); });
-    scene.Provide(*this);
-}
+Input::Input(Platform& platform) : platform_(platform) {}
 
 float Input::GetAxisRaw(std::string_view axis) const {
     float keys = 0;
@@ -97,7 +93,7 @@ void Input::ReadFrame() {
     std::vector<Injected> queue;
     queue.swap(queue_);
     for (const Injected& event : queue) Apply(event);
-    if (platform_ != nullptr) PumpDevices();
+    PumpDevices();
 }
 
 void Input::Press(Key key) {
@@ -142,16 +138,16 @@ void Input::RaisePointer(PointerPhase phase, const PointerEvent& event) {
 
 void Input::PumpDevices() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) ReadDeviceEvent(event);
+    while (platform_.PollEvent(event)) ReadDeviceEvent(event);
 }
 
 void Input::ReadDeviceEvent(const SDL_Event& event) {
-    Vec2 perPoint = platform_->PixelsPerPoint();
+    Vec2 perPoint = platform_.PixelsPerPoint();
     auto mouseAt = [perPoint](int x, int y) {
         return Vec2{static_cast<float>(x) * perPoint.x, static_cast<float>(y) * perPoint.y};
     };
     auto fingerAt = [this](float x, float y) {
-        ScreenSize size = platform_->Size();
+        ScreenSize size = platform_.Size();
         return Vec2{x * static_cast<float>(size.width), y * static_cast<float>(size.height)};
     };
     switch (event.type) {

@@ -27,9 +27,7 @@ union SDL_Event;
 
 namespace kl {
 
-class FrameLoop;
 class Platform;
-class Scene;
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -42,8 +40,8 @@ class Input {
 public:
     static constexpr std::int64_t kMousePointer = -1;
 
-    // `platform` is null when there is no display: then only injected input arrives.
-    Input(Scene& scene, FrameLoop& loop, Platform* platform);
+    // Reads the platform's devices; on the no-display platform only injected input arrives.
+    explicit Input(Platform& platform);
 
     float GetAxisRaw(std::string_view axis) const;
     bool GetKey(Key key) const { return held_[Index(key)]; }
@@ -87,7 +85,7 @@ private:
     void ReadDeviceEvent(const SDL_Event& event);
     float KeyAxis(Key negative, Key alsoNegative, Key positive, Key alsoPositive) const;
 
-    Platform* platform_;
+    Platform& platform_;
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> down_{};

@@ -11,18 +11,17 @@
 namespace kl {
 
 void Joystick::OnCreate() {
-    input_ = GetScene().FindService<Input>();
-    if (input_ == nullptr) return;
-    input_->OnPointerDown.Add(Bind(this, &Joystick::PointerDown));
-    input_->OnPointerMove.Add(Bind(this, &Joystick::PointerMove));
-    input_->OnPointerUp.Add(Bind(this, &Joystick::PointerUp));
+    Input& input = GetScene().GetServices().input;
+    input.OnPointerDown.Add(Bind(this, &Joystick::PointerDown));
+    input.OnPointerMove.Add(Bind(this, &Joystick::PointerMove));
+    input.OnPointerUp.Add(Bind(this, &Joystick::PointerUp));
 }
 
 void Joystick::OnDestroyed() {
-    if (input_ == nullptr) return;
-    input_->OnPointerDown.Remove(Bind(this, &Joystick::PointerDown));
-    input_->OnPointerMove.Remove(Bind(this, &Joystick::PointerMove));
-    input_->OnPointerUp.Remove(Bind(this, &Joystick::PointerUp));
+    Input& input = GetScene().GetServices().input;
+    input.OnPointerDown.Remove(Bind(this, &Joystick::PointerDown));
+    input.OnPointerMove.Remove(Bind(this, &Joystick::PointerMove));
+    input.OnPointerUp.Remove(Bind(this, &Joystick::PointerUp));
 }
 
 void Joystick::PointerDown(const PointerEvent& event) {
@@ -46,9 +45,9 @@ void Joystick::PointerUp(const PointerEvent& event) {
 
 std::optional<Vec2> Joystick::OffsetOf(Vec2 screenPoint) const {
     const Camera* camera = CameraFor(GetScene(), layer);
-    const Platform* platform = GetScene().FindService<Platform>();
-    if (camera == nullptr || platform == nullptr || radius <= 0) return std::nullopt;
-    Vec3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}, platform->Size());
+    ScreenSize size = GetScene().GetServices().platform.Size();
+    if (camera == nullptr || size.width <= 0 || size.height <= 0 || radius <= 0) return std::nullopt;
+    Vec3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}, size);
     Vec3 centre = GetNode().Position();
     return Vec2{(world.x - centre.x) / radius, (world.y - centre.y) / radius};
 }

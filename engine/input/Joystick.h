@@ -57,7 +57,6 @@ private:
     Layer layer = Layer::UI;
     int sortOrder = 0;
 
-    Input* input_ = nullptr;
     std::optional<std::int64_t> pointer_;
     Vec2 knob_;   // the knob's offset in radii, bounded to the circle
     Vec2 value_;  // the axes, after the dead zone

@@ -26,7 +26,7 @@ Body::Body(const BodyDef& def)
 // A body that never ran its creation step has no contacts to report; only drop it.
 Body::~Body() { link_.reset(); }
 
-void Body::OnCreate() { Link(GetScene().Service<PhysicsWorld>()); }
+void Body::OnCreate() { Link(GetScene().GetServices().physics); }
 
 physics::BodyLink& Body::Link(PhysicsWorld& world) {
     if (link_) return *link_;
@@ -51,7 +51,7 @@ void Body::OnDestroyed() { Release(); }
 void Body::Release() {
     if (!link_) return;
     link_.reset();
-    GetScene().Service<PhysicsWorld>().DeliverContacts();
+    GetScene().GetServices().physics.DeliverContacts();
 }
 
 Vec2 Body::LinearVelocity() const {

@@ -38,7 +38,7 @@ Collider* Collider::Of(b2Fixture& fixture) {
 }
 
 void Collider::OnCreate() {
-    world_ = &GetScene().Service<PhysicsWorld>();
+    world_ = &GetScene().GetServices().physics;
     world_->Register(*this);
     Sync();
 }

@@ -31,7 +31,7 @@ Joint::~Joint() {
 Joint* Joint::Of(b2Joint& joint) { return reinterpret_cast<Joint*>(joint.GetUserData().pointer); }
 
 void Joint::OnCreate() {
-    world_ = &GetScene().Service<PhysicsWorld>();
+    world_ = &GetScene().GetServices().physics;
     connected_ = Weak<Body>(connectedBody_);
     world_->Register(*this);
     TryMake();

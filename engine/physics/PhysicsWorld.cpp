@@ -7,19 +7,16 @@
 #include "engine/physics/PhysicsMath.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/FrameLoop.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace kl {
 
-PhysicsWorld::PhysicsWorld(Scene& scene, FrameLoop& loop) : world_(physics::ToB2(kGravity)) {
+PhysicsWorld::PhysicsWorld() : world_(physics::ToB2(kGravity)) {
     world_.SetContactListener(&contacts_);
     b2BodyDef ground;
     ground_ = world_.CreateBody(&ground);
-    scene.Provide(*this);
-    loop.Add(Phase::PhysicsWorld, [this] { Step(); });
 }
 
 PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's 2D physics: one Box2D world, stepped once per fixed step of the frame loop
 // (none while the time scale is 0). Components reach it with
-// GetScene().Service<PhysicsWorld>().
+// GetScene().GetServices().physics.
 //
 // Each fixed step, right after the components' physics steps (engine/time/FrameLoop.h):
 //   1. Membership: a body whose node is inactive leaves the simulation; a collider follows
@@ -35,7 +35,6 @@ namespace kl {
 
 class Body;
 class Collider;
-class FrameLoop;
 class Joint;
 class Scene;
 namespace physics {
@@ -48,7 +47,7 @@ public:
     static constexpr int kPositionIterations = 3;
     static constexpr Vec2 kGravity{0, -9.81f};
 
-    PhysicsWorld(Scene& scene, FrameLoop& loop);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

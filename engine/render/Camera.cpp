@@ -50,7 +50,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point, ScreenSize screen) const {
             eye.y - (point.y - view.y - view.height / 2) / scale, point.z};
 }
 
-ScreenSize Camera::CurrentScreen() const { return GetScene().Service<Platform>().Size(); }
+ScreenSize Camera::CurrentScreen() const { return GetScene().GetServices().platform.Size(); }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreenPoint(world, CurrentScreen()); }
 

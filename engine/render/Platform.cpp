@@ -24,22 +24,23 @@ Uint32 WindowFlags(bool headless) {
 
 }  // namespace
 
-Platform::Platform(const PlatformOptions& options) : headless_(options.display == Display::Headless) {
-    if (options.display == Display::None) throw std::logic_error("a platform needs a display");
+Platform::Platform(const PlatformOptions& options) : display_(options.display) {
+    if (display_ == Display::None) return;
+    bool headless = IsHeadless();
     // Headless wins over whatever driver the environment names; the hint is dropped again
     // so that a later window in the same process gets the real driver.
-    if (headless_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (headless_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started != 0) Fail("cannot start the video subsystem");
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, WindowFlags(headless_));
+                               options.width, options.height, WindowFlags(headless));
     if (window_ == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("cannot open the window");
     }
     // The software renderer is the reference picture; a window may use the graphics card.
-    bool software = headless_ || options.softwareRenderer;
+    bool software = headless || options.softwareRenderer;
     renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : 0);
     if (renderer_ == nullptr && !software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
@@ -50,11 +51,12 @@ Platform::Platform(const PlatformOptions& options) : headless_(options.display =
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
     ScreenSize size = Size();
-    log::Info("display: {} {}x{} px, {} renderer", headless_ ? "headless" : "window", size.width, size.height,
+    log::Info("display: {} {}x{} px, {} renderer", headless ? "headless" : "window", size.width, size.height,
               info.name);
 }
 
 Platform::~Platform() {
+    if (display_ == Display::None) return;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -62,12 +64,14 @@ Platform::~Platform() {
 
 ScreenSize Platform::Size() const {
     ScreenSize size;
+    if (renderer_ == nullptr) return size;
     SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
     return size;
 }
 
 Vec2 Platform::PixelsPerPoint() const {
     int points_w = 0, points_h = 0;
+    if (window_ == nullptr) return {1, 1};
     SDL_GetWindowSize(window_, &points_w, &points_h);
     ScreenSize pixels = Size();
     if (points_w <= 0 || points_h <= 0) return {1, 1};
@@ -75,6 +79,10 @@ Vec2 Platform::PixelsPerPoint() const {
             static_cast<float>(pixels.height) / static_cast<float>(points_h)};
 }
 
-void Platform::Resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+void Platform::Resize(int width, int height) {
+    if (window_ != nullptr) SDL_SetWindowSize(window_, width, height);
+}
+
+bool Platform::PollEvent(SDL_Event& event) { return display_ != Display::None && SDL_PollEvent(&event) != 0; }
 
 }  // namespace kl

@@ -1,8 +1,10 @@
 #pragma once
-// Where the picture goes: a real window, or SDL's dummy video driver for tests and tools.
-// Both take the same road (one SDL window, one SDL renderer); headless only pins the
-// dummy driver, whose only renderer is the software one, so its pictures are the same
-// byte for byte on every machine.
+// Where the picture goes, by driver: a real window; headless, SDL's dummy video driver for
+// tests and tools; or no display at all, for tests of logic. The first two take the same
+// road (one SDL window, one SDL renderer); headless only pins the dummy driver, whose only
+// renderer is the software one, so its pictures are the same byte for byte on every
+// machine. Without a display there is no SDL video: the screen has no area, no device
+// events arrive, and the renderer on it draws nothing.
 #include "engine/scene/Math.h"
 
 #include <memory>
@@ -10,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Window;
+union SDL_Event;
 
 namespace kl {
 
@@ -32,14 +35,15 @@ struct ScreenSize {
 
 class Platform {
 public:
-    // Opens the video subsystem, the window and its renderer; throws std::runtime_error
-    // (after logging why) when any of them cannot be had.
+    // Opens the video subsystem, the window and its renderer (none of them without a
+    // display); throws std::runtime_error (after logging why) when any cannot be had.
     explicit Platform(const PlatformOptions& options);
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    bool IsHeadless() const { return headless_; }
+    Display GetDisplay() const { return display_; }
+    bool IsHeadless() const { return display_ == Display::Headless; }
     // The size of the drawable area in pixels, read afresh on every call: a window may have
     // been resized, and on a high-density display it holds more pixels than points.
     ScreenSize Size() const;
@@ -47,12 +51,14 @@ public:
     Vec2 PixelsPerPoint() const;
     // Resizes the window (in points) or the headless target (in pixels).
     void Resize(int width, int height);
+    // The next event of the window and devices; false when there is none.
+    bool PollEvent(SDL_Event& event);
 
     SDL_Window* NativeWindow() const { return window_; }
     SDL_Renderer* NativeRenderer() const { return renderer_; }
 
 private:
-    bool headless_ = false;
+    Display display_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

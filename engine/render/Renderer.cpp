@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/FrameLoop.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -34,14 +33,11 @@ SDL_Rect Covering(PixelRect r) {
 
 }  // namespace
 
-Renderer::Renderer(Scene& scene, FrameLoop& loop, Platform& platform)
+Renderer::Renderer(Scene& scene, Platform& platform)
     : scene_(scene),
       platform_(platform),
       native_(platform.NativeRenderer()),
-      sprites_([this](SDL_Surface& picture) { return CreateTexture(picture); }) {
-    loop.Add(Phase::Render, [this] { RenderFrame(); });
-    scene.Provide(*this);
-}
+      sprites_([this](SDL_Surface& picture) { return CreateTexture(picture); }) {}
 
 Renderer::~Renderer() = default;
 

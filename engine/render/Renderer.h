@@ -27,13 +27,13 @@ struct SDL_Surface;
 namespace kl {
 
 class Drawable;
-class FrameLoop;
 class Scene;
 class Sprite;
 
 class Renderer {
 public:
-    Renderer(Scene& scene, FrameLoop& loop, Platform& platform);
+    // On the no-display platform it draws nothing and has no screenshot to save.
+    Renderer(Scene& scene, Platform& platform);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -12,36 +12,27 @@
 
 namespace kl {
 
-Runtime::Runtime(RuntimeOptions options) {
-    scene_.Provide(clock_);
-    scene_.Provide(scheduler_);
-    scene_.Provide(*this);
-    scene_.Provide(store_);
-    scene_.Provide(components_);
+Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : store_(std::move(storeFile)) {
     // The run time's own component types and asset kinds; the game adds its own.
     RegisterRenderComponents(components_);
     RegisterInputComponents(components_);
     RegisterPhysicsComponents(components_);
     RegisterUiComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
-    if (options.display != Display::None) {
-        platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
-        scene_.Provide(*platform_);
-    }
-    input_ = std::make_unique<Input>(scene_, loop_, platform_.get());
+    platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
+    input_ = std::make_unique<Input>(*platform_);
     input_->OnQuit.Add([this] { Quit(); });
-    physics_ = std::make_unique<PhysicsWorld>(scene_, loop_);
-    if (platform_) renderer_ = std::make_unique<Renderer>(scene_, loop_, *platform_);
-    // The renderer's debug overlay, when switched on, shows the physics outlines.
-    if (renderer_) renderer_->SetDebugLines([this] { return physics_->DebugLines(); });
-    loop_.Add(Phase::PhysicsFirstFrame, [this] { scene_.RunFirstFrameSteps(); });
-    loop_.Add(Phase::ComponentPhysics, [this] { scene_.RunPhysicsSteps(); });
-    loop_.Add(Phase::FirstFrame, [this] { scene_.RunFirstFrameSteps(); });
-    loop_.Add(Phase::Frame, [this] { scene_.RunFrameSteps(); });
-    loop_.Add(Phase::Routines, [this] { scheduler_.Resume(); });
-    loop_.Add(Phase::LateFrame, [this] { scene_.RunLateFrameSteps(); });
-    loop_.Add(Phase::Destroy, [this] { scene_.RunDeferredDestroys(); });
-    audio_ = std::make_unique<Audio>(scene_, loop_, assets_, components_);  // after the late steps it follows
+    physics_ = std::make_unique<PhysicsWorld>();
+    renderer_ = std::make_unique<Renderer>(scene_, *platform_);
+    // The renderer's debug overlay shows the physics outlines; F3 switches it on and off.
+    renderer_->SetDebugLines([this] { return physics_->DebugLines(); });
+    debugOverlayKey_ = afterFrame_.Add([this] {
+        if (input_->GetKeyDown(Key::F3)) renderer_->ToggleDebugOverlay();
+    });
+    audio_ = std::make_unique<Audio>(assets_, components_);
+    services_ = std::make_unique<Services>(clock_, scheduler_, store_, components_, assets_, tweens_, *input_,
+                                           *physics_, *platform_, *renderer_, *audio_, afterFrame_);
+    scene_.Serve(*services_);
 }
 
 Runtime::~Runtime() {
@@ -49,20 +40,47 @@ Runtime::~Runtime() {
     scene_.DestroyAll();
 }
 
-void Runtime::StepFrame(float seconds) { loop_.RunFrame(seconds); }
+void Runtime::StepFrame(float seconds) {
+    clock_.BeginFrame(seconds);
+    input_->ReadFrame();
+    for (int steps = clock_.TakeOwedPhysicsSteps(); steps > 0; --steps) {
+        scene_.RunFirstFrameSteps();
+        scene_.RunPhysicsSteps();
+        physics_->Step();
+    }
+    scene_.RunFirstFrameSteps();
+    scene_.RunFrameSteps();
+    afterFrame_.Run();
+    // Finished loads first, so they wake their awaiting routines in the same frame.
+    assets_.Pump();
+    scheduler_.Resume();
+    servicePumps_.Run();
+    tweens_.Advance(clock_.DeltaTime());
+    scene_.RunLateFrameSteps();
+    audio_->Sync();
+    scene_.RunDeferredDestroys();
+    renderer_->RenderFrame();
+}
 
 void Runtime::StepFrames(int count, float seconds) {
     for (int i = 0; i < count; ++i) StepFrame(seconds);
 }
 
 void Runtime::Run() {
+    Pace([this](float seconds) {
+        StepFrame(seconds);
+        return true;
+    });
+}
+
+void Runtime::Pace(const std::function<bool(float seconds)>& frame) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!quit_) {
         auto now = clock::now();
         float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
-        StepFrame(seconds);
+        if (!frame(seconds)) break;
         int fps = clock_.TargetFrameRate();
         if (fps > 0) {
             auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));

@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace kl {
 
 Scene::~Scene() { DestroyAll(); }
+
+Services& Scene::GetServices() const {
+    if (services_ == nullptr) throw std::logic_error("a scene outside a run time has no services");
+    return *services_;
+}
 
 Node& Scene::CreateNode(std::string name, Node* parent) {
     std::unique_ptr<Node> node(new Node(*this, std::move(name)));

@@ -14,12 +14,10 @@
 // The frame order is in engine/time/FrameLoop.h.
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 
-#include <stdexcept>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace kl {
@@ -59,13 +57,10 @@ public:
     int RootCount() const { return static_cast<int>(roots_.size()); }
     Node& Root(int index) const { return *roots_.at(index); }
 
-    // Services the run time offers to components (physics world, tweens, store, ...).
-    template <class T>
-    void Provide(T& service) { services_[typeid(T)] = &service; }
-    template <class T>
-    T* FindService() const;
-    template <class T>
-    T& Service() const;
+    // The run time's services (Services.h); the run time hands them over once, before any
+    // component is added.
+    Services& GetServices() const;
+    void Serve(Services& services) { services_ = &services; }
 
     // The frame's steps, called by the frame loop.
     void RunFirstFrameSteps();
@@ -100,7 +95,7 @@ private:
     std::vector<Component*> batch_;
     std::vector<Object*> destroyQueue_;
     int batchDepth_ = 0;
-    std::unordered_map<std::type_index, void*> services_;
+    Services* services_ = nullptr;
 };
 
 template <class T, class... Args>
@@ -148,19 +143,6 @@ std::vector<T*> Scene::FindAll() const {
         out.insert(out.end(), part.begin(), part.end());
     }
     return out;
-}
-
-template <class T>
-T* Scene::FindService() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
-}
-
-template <class T>
-T& Scene::Service() const {
-    T* service = FindService<T>();
-    if (service == nullptr) throw std::logic_error(std::string("no service ") + typeid(T).name());
-    return *service;
 }
 
 }  // namespace kl

@@ -1,30 +1,57 @@
 #include "engine/time/FrameLoop.h"
 
+#include <algorithm>
+
 namespace kl {
 
-void FrameLoop::Add(Phase phase, std::function<void()> work) {
-    phases_[static_cast<int>(phase)].push_back(std::move(work));
-}
+struct Tick::Subscription::Entries {
+    struct Entry {
+        std::uint64_t id;
+        std::function<void()> work;
+    };
+    std::vector<Entry> list;
+    std::uint64_t nextId = 1;
 
-void FrameLoop::Run(Phase phase) {
-    for (auto& work : phases_[static_cast<int>(phase)]) work();
-}
-
-void FrameLoop::RunFrame(float unscaledDelta) {
-    clock_.BeginFrame(unscaledDelta);
-    Run(Phase::Input);
-    for (int steps = clock_.TakeOwedPhysicsSteps(); steps > 0; --steps) {
-        Run(Phase::PhysicsFirstFrame);
-        Run(Phase::ComponentPhysics);
-        Run(Phase::PhysicsWorld);
+    void Remove(std::uint64_t id) {
+        std::erase_if(list, [id](const Entry& e) { return e.id == id; });
     }
-    Run(Phase::FirstFrame);
-    Run(Phase::Frame);
-    Run(Phase::Routines);
-    Run(Phase::Tweens);
-    Run(Phase::LateFrame);
-    Run(Phase::Destroy);
-    Run(Phase::Render);
+    bool Has(std::uint64_t id) const {
+        return std::any_of(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
+    }
+};
+
+Tick::Subscription& Tick::Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        entries_ = std::move(other.entries_);
+        id_ = other.id_;
+        other.entries_.reset();
+    }
+    return *this;
 }
+
+void Tick::Subscription::Reset() {
+    if (auto entries = entries_.lock()) entries->Remove(id_);
+    entries_.reset();
+}
+
+Tick::Tick() : entries_(std::make_shared<Subscription::Entries>()) {}
+
+Tick::~Tick() = default;
+
+Tick::Subscription Tick::Add(std::function<void()> work) {
+    std::uint64_t id = entries_->nextId++;
+    entries_->list.push_back({id, std::move(work)});
+    return Subscription(entries_, id);
+}
+
+void Tick::Run() {
+    // Over a snapshot, so work may add or remove entries as it runs.
+    auto snapshot = entries_->list;
+    for (auto& entry : snapshot)
+        if (entries_->Has(entry.id)) entry.work();
+}
+
+std::size_t Tick::Count() const { return entries_->list.size(); }
 
 }  // namespace kl

@@ -1,5 +1,6 @@
 #pragma once
-// One frame of the run time, in this order (tests and game code rely on it):
+// One frame of the run time, in this order (tests and game code rely on it); Runtime::StepFrame
+// in engine/runtime/Runtime.cpp is this list written as code:
 //
 //   1. Input        events of the window and devices are read
 //   2. Physics      as many fixed steps as the scaled clock owes, none at time scale 0;
@@ -7,50 +8,57 @@
 //                   step, then the physics world (node poses pushed to bodies, the world
 //                   step, body poses pulled back, the step's trigger contacts one at a time)
 //   3. FirstFrame   first-frame steps of components created since
-//   4. Frame        per-frame steps
-//   5. Routines     routines and tasks whose wait is over resume; service request pumps
+//   4. Frame        per-frame steps, then the after-frame tick
+//   5. Routines     finished asset loads wake their routines, routines and tasks whose wait
+//                   is over resume, then the game's service pumps run
 //   6. Tweens       tweens advance on scaled time
-//   7. LateFrame    late per-frame steps
+//   7. LateFrame    late per-frame steps, then sound volumes follow their sources
 //   8. Destroy      deferred destroys are carried out
 //   9. Render       the picture is drawn and presented
 //
-// Each library plugs its work into its phase; the loop itself knows none of them.
-#include "engine/time/Clock.h"
-
-#include <array>
+// A Tick is one of the points where work from outside the run time joins the frame: the
+// after-frame tick and the service pumps.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kl {
 
-enum class Phase {
-    Input,
-    PhysicsFirstFrame,
-    ComponentPhysics,
-    PhysicsWorld,
-    FirstFrame,
-    Frame,
-    Routines,
-    Tweens,
-    LateFrame,
-    Destroy,
-    Render,
-    Count
-};
-
-class FrameLoop {
+class Tick {
 public:
-    explicit FrameLoop(Clock& clock) : clock_(clock) {}
+    // An entry of the tick: it runs while this handle lives, and not once it is gone or
+    // reset. Either side may go first.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&&) noexcept = default;
+        Subscription& operator=(Subscription&& other) noexcept;
+        ~Subscription() { Reset(); }
+        void Reset();
+        bool Active() const { return !entries_.expired(); }
 
-    void Add(Phase phase, std::function<void()> work);
-    // Runs one frame that lasted `unscaledDelta` seconds of real time.
-    void RunFrame(float unscaledDelta);
+    private:
+        friend class Tick;
+        struct Entries;
+        Subscription(std::weak_ptr<Entries> entries, std::uint64_t id) : entries_(std::move(entries)), id_(id) {}
+        std::weak_ptr<Entries> entries_;
+        std::uint64_t id_ = 0;
+    };
+
+    Tick();
+    ~Tick();
+    Tick(const Tick&) = delete;
+    Tick& operator=(const Tick&) = delete;
+
+    // Entries run in the order added. One added while the tick runs first runs at the next;
+    // one removed while it runs does not run after that.
+    [[nodiscard]] Subscription Add(std::function<void()> work);
+    void Run();
+    std::size_t Count() const;
 
 private:
-    void Run(Phase phase);
-
-    Clock& clock_;
-    std::array<std::vector<std::function<void()>>, static_cast<int>(Phase::Count)> phases_;
+    std::shared_ptr<Subscription::Entries> entries_;
 };
 
 }  // namespace kl

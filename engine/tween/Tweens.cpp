@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tinted.h"
 #include "engine/time/Clock.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/tween/TweenRecord.h"
 
 #include <algorithm>
@@ -27,10 +26,7 @@ bool IsTweenOf(const TweenRecord& record, const Object& target) {
 
 }  // namespace
 
-Tweens::Tweens(Scene& scene, const Clock& clock, FrameLoop& loop) {
-    scene.Provide(*this);
-    loop.Add(Phase::Tweens, [this, &clock] { Advance(clock.DeltaTime()); });
-}
+Tweens::Tweens() = default;
 
 Tweens::~Tweens() = default;
 

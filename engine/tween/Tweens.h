@@ -2,7 +2,7 @@
 // The tween system: values that move over time, advanced once a frame in the frame's tween
 // phase on the clock's scaled time (so a time scale of 0 stands every tween still), in the
 // order they were created (a sequence where the sequence was created). Components reach it
-// with `GetScene().Service<kl::Tweens>()`.
+// with `GetScene().GetServices().tweens`.
 //
 // Timing: every tween phase advances each tween by that frame's scaled delta, a tween
 // created earlier in the same frame included. So a tween started in a per-frame step or a
@@ -23,16 +23,13 @@
 
 namespace kl {
 
-class Clock;
-class FrameLoop;
 class Node;
-class Scene;
 class Tinted;
 struct TweenRecord;
 
 class Tweens {
 public:
-    Tweens(Scene& scene, const Clock& clock, FrameLoop& loop);
+    Tweens();
     ~Tweens();
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;

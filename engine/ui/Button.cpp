@@ -17,9 +17,9 @@ namespace {
 // The pointer's place in UI units, or nothing when no camera draws the UI or there is no screen.
 std::optional<Vec2> UiPoint(const Scene& scene, Vec2 screen) {
     const Camera* camera = CameraFor(scene, Layer::UI);
-    const Platform* platform = scene.FindService<Platform>();
-    if (camera == nullptr || platform == nullptr) return std::nullopt;
-    Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0}, platform->Size());
+    ScreenSize size = scene.GetServices().platform.Size();
+    if (camera == nullptr || size.width <= 0 || size.height <= 0) return std::nullopt;
+    Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0}, size);
     return Vec2{world.x, world.y};
 }
 
@@ -57,16 +57,15 @@ Button* Button::TopmostAt(const Scene& scene, Vec2 screen) {
 }
 
 void Button::OnCreate() {
-    input_ = GetScene().FindService<Input>();
-    if (input_ == nullptr) return;
-    input_->OnPointerDown.Add(Bind(this, &Button::PointerDown));
-    input_->OnPointerUp.Add(Bind(this, &Button::PointerUp));
+    Input& input = GetScene().GetServices().input;
+    input.OnPointerDown.Add(Bind(this, &Button::PointerDown));
+    input.OnPointerUp.Add(Bind(this, &Button::PointerUp));
 }
 
 void Button::OnDestroyed() {
-    if (input_ == nullptr) return;
-    input_->OnPointerDown.Remove(Bind(this, &Button::PointerDown));
-    input_->OnPointerUp.Remove(Bind(this, &Button::PointerUp));
+    Input& input = GetScene().GetServices().input;
+    input.OnPointerDown.Remove(Bind(this, &Button::PointerDown));
+    input.OnPointerUp.Remove(Bind(this, &Button::PointerUp));
 }
 
 void Button::PointerDown(const PointerEvent& event) {

@@ -51,7 +51,6 @@ private:
 
     Vec2 size;
 
-    Input* input_ = nullptr;
     std::optional<std::int64_t> pointer_;  // the pointer pressed on this button
 };
 

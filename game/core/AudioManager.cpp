@@ -67,7 +67,7 @@ void AudioManager::SetBgmVolume(float v) {
 
 Tween AudioManager::FadeBgmVolume(float to) {
     AudioSource* source = bgmAudioSource;
-    return GetScene().Service<Tweens>().To(
+    return GetScene().GetServices().tweens.To(
         *source, [source] { return source->Volume(); }, [source](float v) { source->SetVolume(v); }, to,
         bgmFadeDuration);
 }

@@ -23,8 +23,7 @@ Rect CameraManager::FitViewport(ScreenSize screen) {
 }
 
 ScreenSize CameraManager::CurrentScreen() const {
-    const Platform* platform = GetScene().FindService<Platform>();
-    return platform ? platform->Size() : ScreenSize{};
+    return GetScene().GetServices().platform.Size();
 }
 
 void CameraManager::CheckScreenSizeChanged() {

@@ -58,8 +58,8 @@ void CustomTestController::PointJavaHome() {
 }
 
 void CustomTestController::OnFrame() {
-    const Input& input = GetScene().Service<Input>();
-    Store& store = GetScene().Service<Store>();
+    const Input& input = GetScene().GetServices().input;
+    Store& store = GetScene().GetServices().store;
     // Both in one frame: the wipe first, so the unlock survives it.
     if (input.GetKeyDown(Key::Keypad1)) WipeStore(store);
     if (input.GetKeyDown(Key::Keypad2)) UnlockStages(store);

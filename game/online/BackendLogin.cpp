@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
+#include "game/online/GameServices.h"
 #include "game/online/RandomSource.h"
 #include "sdk/backend/DeviceIdentifier.h"
 
@@ -37,18 +38,18 @@ void BackendLogin::OnCreate() {
 }
 
 void BackendLogin::SettleDisplayName() {
-    Store& store = GetScene().Service<Store>();
+    Store& store = GetScene().GetServices().store;
     if (store.HasKey(kPlayerNameKey)) {
         playerDisplayName_ = store.GetString(kPlayerNameKey, "");
         return;
     }
-    int number = GetScene().Service<RandomSource>().Range(kPlayerNumberFrom, kPlayerNumberUntil);
+    int number = GetScene().GetServices().Game().random.Range(kPlayerNumberFrom, kPlayerNumberUntil);
     playerDisplayName_ = "Player" + std::to_string(number);
     store.SetString(kPlayerNameKey, playerDisplayName_);
 }
 
 void BackendLogin::OnFirstFrame() {
-    SignInRequest request{GetScene().Service<DeviceIdentity>().identifier, true};
+    SignInRequest request{GetScene().GetServices().Game().device.identifier, true};
     Client().SignIn(request, Bind(this, &BackendLogin::OnLoginSuccess),
                     Bind(this, &BackendLogin::OnLoginFailure));
 }
@@ -59,7 +60,7 @@ void BackendLogin::OnDestroyed() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-GameBackendClient& BackendLogin::Client() const { return GetScene().Service<GameBackendClient>(); }
+GameBackendClient& BackendLogin::Client() const { return GetScene().GetServices().Game().backend; }
 
 void BackendLogin::OnLoginSuccess(const SignInResult& result) {
     playerId_ = result.playerId;
@@ -83,7 +84,7 @@ void BackendLogin::UpdateDisplayName(std::string name) {
 
 void BackendLogin::OnUpdateDisplayNameSuccess(const DisplayNameResult& result) {
     log::Info("Update display name success : {}", result.displayName);
-    GetScene().Service<Store>().SetString(kPlayerNameKey, result.displayName);
+    GetScene().GetServices().store.SetString(kPlayerNameKey, result.displayName);
 }
 
 void BackendLogin::OnUpdateDisplayNameFailed(const BackendError& error) {

@@ -5,8 +5,8 @@
 // and fetch stage leaderboards through it, and hear the outcomes through its events.
 // Failures go to the log only and are dropped: nothing is retried and no event is raised.
 //
-// Needs these scene services: GameBackendClient, Store, RandomSource, DeviceIdentity
-// (the run time offers the store, OnlineServices.h the rest).
+// Needs the run time's store and the game's services (GameServices.h: backend client,
+// random source, device identity), which OnlineServices.h joins.
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "sdk/backend/GameBackendClient.h"

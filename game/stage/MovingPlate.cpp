@@ -24,7 +24,7 @@ void MovingPlate::OnFirstFrame() {
     if (!pathSet_) return;
     if (reverse) std::swap(startPoint, endPoint);
     PlaceAt(GetNode(), startPoint->Position());
-    movingSequence = BuildMoveSequence(GetScene().Service<Tweens>(), GetNode(), *startPoint, *endPoint,
+    movingSequence = BuildMoveSequence(GetScene().GetServices().tweens, GetNode(), *startPoint, *endPoint,
                                        moveDuration, easeType);
 }
 
@@ -37,7 +37,7 @@ void MovingPlate::ResetState() {
 
 void MovingPlate::OnDestroyed() {
     movingSequence.Kill();
-    if (auto* tweens = GetScene().FindService<Tweens>()) tweens->KillAll(GetNode());
+    GetScene().GetServices().tweens.KillAll(GetNode());
 }
 
 }  // namespace kl

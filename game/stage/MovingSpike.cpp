@@ -57,13 +57,13 @@ void MovingSpike::BeginMoving() {
 
 void MovingSpike::BuildSequence() {
     movingSequence =
-        BuildMoveSequence(GetScene().Service<Tweens>(), *spike, *startPoint, *endPoint, moveDuration, easeType);
+        BuildMoveSequence(GetScene().GetServices().tweens, *spike, *startPoint, *endPoint, moveDuration, easeType);
 }
 
 // One full positive turn about z per `rotateDuration`, counted on from wherever it stands,
 // with the tween library's default ease.
 void MovingSpike::BeginSpin() {
-    spin_ = GetScene().Service<Tweens>().Rotate(*spike, {0, 0, 360}, rotateDuration, Space::Local,
+    spin_ = GetScene().GetServices().tweens.Rotate(*spike, {0, 0, 360}, rotateDuration, Space::Local,
                                                RotateMode::Euler);
     spin_.SetLoops(Tween::kForever);
 }
@@ -77,7 +77,7 @@ void MovingSpike::OnDestroyed() {
     if (!pathSet_) return;
     movingSequence.Kill();
     if (delayStartRoutine) StopRoutine(delayStartRoutine);
-    if (auto* tweens = GetScene().FindService<Tweens>()) tweens->KillAll(*spike);
+    GetScene().GetServices().tweens.KillAll(*spike);
 }
 
 }  // namespace kl

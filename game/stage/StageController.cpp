@@ -37,7 +37,7 @@ void StageController::Describe(content::Fields<StageController>& f) {
     f.Array("timeThresholds", &StageController::timeThresholds);
 }
 
-Tweens& StageController::GetTweens() const { return GetScene().Service<Tweens>(); }
+Tweens& StageController::GetTweens() const { return GetScene().GetServices().tweens; }
 
 void StageController::Init() {
     ResetGame();
@@ -81,14 +81,12 @@ void StageController::ResetGame() {
 }
 
 void StageController::OnFrame() {
-    Input* input = GetScene().FindService<Input>();
-    if (input != nullptr && input->GetKeyDown(Key::Tab)) OnRescue();
+    if (GetScene().GetServices().input.GetKeyDown(Key::Tab)) OnRescue();
 }
 
 Vec2 StageController::KeyboardAxes() const {
-    Input* input = GetScene().FindService<Input>();
-    if (input == nullptr) return {};
-    return {input->GetAxisRaw("Horizontal"), input->GetAxisRaw("Vertical")};
+    const Input& input = GetScene().GetServices().input;
+    return {input.GetAxisRaw("Horizontal"), input.GetAxisRaw("Vertical")};
 }
 
 void StageController::OnPhysicsStep() {
@@ -97,7 +95,7 @@ void StageController::OnPhysicsStep() {
     Rope* rope = rope_.Get();
     if (rope == nullptr) return;
     float speed = rope->MoveSpeed();
-    float step = GetScene().Service<Clock>().PhysicsStep();
+    float step = GetScene().GetServices().clock.PhysicsStep();
     Vec2 delta = ControlDelta(keys, speed, step);
     if (Joystick* joystick = joystick_.Get())
         delta = delta + ControlDelta({joystick->Horizontal(), joystick->Vertical()}, speed, step);
@@ -166,22 +164,19 @@ Routine StageController::RescueAnimation(bool success) {
 }
 
 void StageController::OnDestroyed() {
-    Tweens* tweens = GetScene().FindService<Tweens>();
+    Tweens& tweens = GetTweens();
     Rope* rope = rope_.Get();
     if (rescueAnimationRoutine) {
-        if (tweens != nullptr) {
-            if (environmentObjectRoot != nullptr)
-                for (SpriteRenderer* sprite : environmentObjectRoot->FindAllInChildren<SpriteRenderer>())
-                    tweens->KillAll(*sprite);
-            if (rope != nullptr && rope->ControlledTransform() != nullptr) tweens->KillAll(*rope->ControlledTransform());
-            if (cat != nullptr)
-                if (auto* sprite = cat->FindInChildren<SpriteRenderer>()) tweens->KillAll(*sprite);
-        }
+        if (environmentObjectRoot != nullptr)
+            for (SpriteRenderer* sprite : environmentObjectRoot->FindAllInChildren<SpriteRenderer>())
+                tweens.KillAll(*sprite);
+        if (rope != nullptr && rope->ControlledTransform() != nullptr) tweens.KillAll(*rope->ControlledTransform());
+        if (cat != nullptr)
+            if (auto* sprite = cat->FindInChildren<SpriteRenderer>()) tweens.KillAll(*sprite);
         StopRoutine(rescueAnimationRoutine);
     }
     if (deadAnimationRoutine) {
-        if (tweens != nullptr && rope != nullptr && rope->ManTransform() != nullptr)
-            tweens->KillAll(*rope->ManTransform());
+        if (rope != nullptr && rope->ManTransform() != nullptr) tweens.KillAll(*rope->ManTransform());
         StopRoutine(deadAnimationRoutine);
     }
 }

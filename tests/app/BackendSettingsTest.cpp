@@ -1,4 +1,4 @@
-#include "app/BackendSettings.h"
+#include "game/boot/BackendSettings.h"
 #include "engine/log/Log.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,12 +1,10 @@
 // The shipped scene boots headless with every service it names and no error.
-#include "app/GameSetup.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
+#include "game/boot/Boot.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ConfigManager.h"
 #include "game/online/BackendLogin.h"
-#include "game/online/OnlineServices.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +13,9 @@ namespace {
 
 TEST(GameSceneTest, BootsHeadlessWithItsServicesAndNoErrors) {
     log::Capture capture;
-    Runtime runtime({Display::Headless, 540, 960});
-    OnlineServices online(runtime, GameOnlineParts(runtime));
-    RegisterGameTypes(runtime);
-    ASSERT_TRUE(LoadGameScene(runtime));
+    Boot boot({Display::Headless, 540, 960});
+    ASSERT_TRUE(boot.LoadScene());
+    Runtime& runtime = boot.GetRuntime();
     runtime.StepFrames(30);
 
     EXPECT_NE(AudioManager::Instance, nullptr);

@@ -6,14 +6,13 @@
 //   Space          the click sound (PlaySe)
 //   Escape         quits
 // Resizing the window shows the camera fit keeping the 9:16 picture.
-#include "app/GameSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "game/boot/Boot.h"
 #include "game/core/AudioManager.h"
-#include "game/online/OnlineServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +30,9 @@ void ChangeVolume(kl::AudioManager& audio, float by) {
     kl::log::Info("master volume {:.1f} ({:.2f} dB)", volume, 20 * std::log10(std::max(volume, 0.001f)));
 }
 
-void ListenToKeys(kl::Runtime& runtime, const Tracks& tracks) {
+[[nodiscard]] kl::Tick::Subscription ListenToKeys(kl::Runtime& runtime, const Tracks& tracks) {
     bool muted = false;
-    runtime.Loop().Add(kl::Phase::Frame, [&runtime, &tracks, muted]() mutable {
+    return runtime.AddAfterFrame([&runtime, &tracks, muted]() mutable {
         kl::Input& input = runtime.GetInput();
         kl::AudioManager* audio = kl::AudioManager::Instance;
         if (audio == nullptr) return;
@@ -56,14 +55,13 @@ void ListenToKeys(kl::Runtime& runtime, const Tracks& tracks) {
 
 int main(int, char**) {
     try {
-        kl::Runtime runtime({kl::GameDisplay(), 540, 960});
-        kl::OnlineServices online(runtime, kl::GameOnlineParts(runtime));
-        kl::RegisterGameTypes(runtime);
-        if (!kl::LoadGameScene(runtime)) return 1;
+        kl::Boot boot;
+        if (!boot.LoadScene()) return 1;
+        kl::Runtime& runtime = boot.GetRuntime();
         kl::Assets& assets = runtime.GetAssets();
         Tracks tracks{assets.Load<kl::AudioClip>("sounds/title.ogg"), assets.Load<kl::AudioClip>("sounds/result.ogg"),
                       assets.Load<kl::AudioClip>("sounds/click.wav")};
-        ListenToKeys(runtime, tracks);
+        auto keys = ListenToKeys(runtime, tracks);
         runtime.StepFrame();  // the scene's first frame
         if (kl::AudioManager::Instance == nullptr) {
             kl::log::Error("kitline-sound: scene.json gives no AudioManager, so there is nothing to hear");

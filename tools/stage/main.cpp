@@ -3,8 +3,8 @@
 //   {"stage":"stages/stage-01.json","outcome":"goal","frame":412,"time":6.8667,"man":[1.9,12.1]}
 // The outcome is "goal", "death" or "none" (frame and time are then null). Headless, it
 // runs to the replay's last frame (600 frames without one) unless --frames says otherwise;
-// in a window, until the window closes, Escape, or --frames. In a window F3 shows the
-// colliders and joints.
+// in a window, in real time until the window closes, Escape, or --frames. In a window F3
+// shows the colliders and joints.
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tools/stage/DriverOptions.h"
@@ -13,11 +13,10 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include <chrono>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <limits>
-#include <thread>
 
 namespace {
 
@@ -48,26 +47,25 @@ int Play(const kl::DriverOptions& options) {
 
     kl::Replay recorded;
     long limit = FrameLimit(options, replay);
-    auto next = std::chrono::steady_clock::now();
-    while (run.FrameCount() < limit && !runtime.QuitRequested()) {
-        long frame = run.FrameCount();
-        run.Frame(replay ? replay->AxesAt(frame) : kl::Vec2{});
-        recorded.Record(frame, run.Axes());
-        if (options.headless) continue;
-        if (runtime.GetInput().GetKeyDown(kl::Key::Escape)) break;
-        // F3 shows the colliders and joints over the stage.
-        if (runtime.GetInput().GetKeyDown(kl::Key::F3)) runtime.GetRenderer()->ToggleDebugOverlay();
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(kl::StageRun::kFrameSeconds));
-        std::this_thread::sleep_until(next);
+    // A frame of the stage: always the same 1/60 s of game time, whatever the wall clock did.
+    std::function<bool(float)> frame = [&](float) {
+        if (run.FrameCount() >= limit || runtime.QuitRequested()) return false;
+        long at = run.FrameCount();
+        run.Frame(replay ? replay->AxesAt(at) : kl::Vec2{});
+        recorded.Record(at, run.Axes());
+        return options.headless || !runtime.GetInput().GetKeyDown(kl::Key::Escape);
+    };
+    if (options.headless) {
+        while (frame(kl::StageRun::kFrameSeconds)) {
+        }
+    } else {
+        runtime.Pace(frame);
     }
     recorded.End(run.FrameCount() - 1);
 
     int status = 0;
     if (!options.record.empty() && !recorded.Save(options.record)) status = 1;
-    if (!options.screenshot.empty() &&
-        (runtime.GetRenderer() == nullptr || !runtime.GetRenderer()->SaveScreenshot(options.screenshot)))
-        status = 1;
+    if (!options.screenshot.empty() && !runtime.GetRenderer().SaveScreenshot(options.screenshot)) status = 1;
     std::cout << run.Summary(options.stage) << std::endl;
     return status;
 }

@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(AssetsTest, RuntimeOffersTheCatalogueAndTheRegistryToComponents) {
-    EXPECT_EQ(scene.FindService<Assets>(), &assets);
-    EXPECT_EQ(scene.FindService<content::Registry>(), &runtime.Components());
+    EXPECT_EQ(&scene.GetServices().assets, &assets);
+    EXPECT_EQ(&scene.GetServices().components, &runtime.Components());
 }
 
 TEST_F(AssetsTest, LoadReadsThroughTheTypesLoaderCachedByPathWhileHeld) {
@@ -258,11 +258,11 @@ class Waiter : public Component {
 public:
     void OnCreate() override { StartRoutine(Run()); }
     Routine Run() {
-        Assets& assets = GetScene().Service<Assets>();
+        Assets& assets = GetScene().GetServices().assets;
         handle = assets.InstantiateAsync(key, &GetNode());
         Weak<Node> node = co_await handle;
         result = node.Get();
-        resumedOn = GetScene().Service<Clock>().FrameCount();
+        resumedOn = GetScene().GetServices().clock.FrameCount();
         resumed = true;
     }
     std::string key = "small";

@@ -29,7 +29,7 @@ protected:
 
     Runtime runtime;
     Scene& scene = runtime.GetScene();
-    Audio& audio = scene.Service<Audio>();
+    Audio& audio = scene.GetServices().audio;
     AudioSource& source = scene.CreateNode("speaker").Add<AudioSource>();
     std::shared_ptr<AudioClip> music, other;
 };

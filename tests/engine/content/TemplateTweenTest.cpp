@@ -20,9 +20,9 @@ public:
         f.Enum("ease", &Glider::ease, {{"Linear", Ease::Linear}, {"OutQuad", Ease::OutQuad}});
     }
     void OnFirstFrame() override {
-        move = GetScene().Service<Tweens>().Move(GetNode(), target, duration, Space::Local).SetEase(ease);
+        move = GetScene().GetServices().tweens.Move(GetNode(), target, duration, Space::Local).SetEase(ease);
     }
-    void OnDestroyed() override { GetScene().Service<Tweens>().KillAll(GetNode()); }
+    void OnDestroyed() override { GetScene().GetServices().tweens.KillAll(GetNode()); }
 
     Vec3 target;
     float duration = 1;

@@ -62,7 +62,7 @@ TEST(Input, ATapLastsOneFrame) {
     Runtime runtime;
     Input& input = runtime.GetInput();
     std::vector<bool> downs;
-    runtime.Loop().Add(Phase::Frame, [&] { downs.push_back(input.GetKeyDown(Key::Keypad1)); });
+    auto afterFrame = runtime.AddAfterFrame([&] { downs.push_back(input.GetKeyDown(Key::Keypad1)); });
     input.TapKey(Key::Keypad1);
     runtime.StepFrames(3);
     EXPECT_EQ(downs, (std::vector<bool>{true, false, false}));

@@ -118,7 +118,7 @@ TEST_F(JoystickTest, ItIsDrawnAsABaseAndAKnobThatFollowsThePointer) {
     stick->SetColors({0, 0, 1, 1}, {1, 0, 0, 1});
     Drag({50, 0});
     auto file = test::ScratchDirectory("joystick") / "frame.png";
-    ASSERT_TRUE(runtime.GetRenderer()->SaveScreenshot(file));
+    ASSERT_TRUE(runtime.GetRenderer().SaveScreenshot(file));
     test::Png frame(file);
     // The knob (radius 45) is centred 50 px right of the base's centre.
     EXPECT_EQ(frame.At(320, 780), (test::Rgb{255, 0, 0}));

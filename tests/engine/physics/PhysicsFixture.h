@@ -55,7 +55,7 @@ public:
 private:
     void Note(const char* kind, Collider& other) {
         heard.push_back({std::string(kind) + " " + other.GetNode().Name(),
-                         GetScene().Service<PhysicsWorld>().StepCount(), &other});
+                         GetScene().GetServices().physics.StepCount(), &other});
     }
 };
 

@@ -29,7 +29,7 @@ protected:
     }
 
     kl::Scene& Scene() { return runtime.GetScene(); }
-    Renderer& Render() { return *runtime.GetRenderer(); }
+    Renderer& Render() { return runtime.GetRenderer(); }
 
     // A PNG sprite of 100 x 100 px (one world unit) in one colour, or split in halves.
     std::shared_ptr<Sprite> Square(const std::string& name, Rgb left, Rgb right) {
@@ -76,7 +76,7 @@ TEST_F(RendererTest, AKnownSpriteLandsOnTheExpectedPixels) {
 }
 
 TEST_F(RendererTest, TheBarsOutsideALetterboxedViewportTakeTheBarColour) {
-    runtime.GetPlatform()->Resize(540, 1200);
+    runtime.GetPlatform().Resize(540, 1200);
     camera->SetRect({0, 0.1f, 1, 0.8f});  // 960 px tall, 120 px bars above and below
     Render().SetBarColor({0, 0, 1, 1});
     Place(Square("red", kRed), {0, 9.5f, 0});
@@ -92,7 +92,7 @@ TEST_F(RendererTest, TheBarsOutsideALetterboxedViewportTakeTheBarColour) {
 }
 
 TEST_F(RendererTest, ASpriteOutsideTheViewportIsClippedAtItsEdge) {
-    runtime.GetPlatform()->Resize(1080, 960);
+    runtime.GetPlatform().Resize(1080, 960);
     camera->SetRect({0.25f, 0, 0.5f, 1});  // pillarbox: x 270..809
     Place(Square("red", kRed), {-2.8125f, 9.5f, 0});  // centred on the left edge
     Png frame = Frame();
@@ -245,7 +245,7 @@ TEST_F(RendererTest, ARenderTextureThatOutlivesItsRendererForgetsItsHandle) {
     RenderTexture target(4, 4);
     {
         Runtime other({Display::Headless, 8, 8});
-        ASSERT_NE(target.Acquire(*other.GetRenderer()), nullptr);
+        ASSERT_NE(target.Acquire(other.GetRenderer()), nullptr);
     }
     target.Release();  // must not touch the freed renderer
     EXPECT_FALSE(target.IsCreated());

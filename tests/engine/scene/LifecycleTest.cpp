@@ -181,10 +181,10 @@ TEST_F(LifecycleTest, DestroyStepMayDestroyWhatIsGoingAnyway) {
     runtime.StepFrame(0.001f);
     journal.clear();
     scene.Destroy(root);
-    runtime.Loop().Add(Phase::Render, [] { journal.push_back("render"); });
+    auto afterFrame = runtime.AddAfterFrame([] { journal.push_back("after frame"); });
     runtime.StepFrame(0.001f);
     std::erase_if(journal, [](const std::string& line) { return line.ends_with(":frame") || line.ends_with(":late"); });
-    EXPECT_EQ(journal, (std::vector<std::string>{"owner:destroy", "child:destroy", "below:destroy", "render"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"after frame", "owner:destroy", "child:destroy", "below:destroy"}));
     EXPECT_EQ(scene.RootCount(), 0);
 }
 

@@ -228,7 +228,7 @@ TEST_F(TweenControlTest, HandlesOutliveTheTweenSystem) {
 TEST_F(TweenControlTest, AComponentMayKillItsTweensInItsDestroyStep) {
     struct Owner : Component {
         Tween tween;
-        void OnDestroyed() override { GetScene().Service<Tweens>().KillAll(GetNode()); }
+        void OnDestroyed() override { GetScene().GetServices().tweens.KillAll(GetNode()); }
     };
     Node& n = scene.CreateNode("n");
     auto& owner = n.Add<Owner>();

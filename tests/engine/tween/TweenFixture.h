@@ -22,7 +22,7 @@ struct Swatch : Component, Tinted {
 struct Volume : Component {
     float value = 0;
     Tween FadeTo(float to, float duration) {
-        return GetScene().Service<Tweens>().To(*this, [this] { return value; }, [this](float v) { value = v; }, to,
+        return GetScene().GetServices().tweens.To(*this, [this] { return value; }, [this](float v) { value = v; }, to,
                                                duration);
     }
 };
@@ -54,7 +54,7 @@ protected:
 
     Runtime runtime;
     Scene& scene = runtime.GetScene();
-    Tweens& tweens = scene.Service<Tweens>();
+    Tweens& tweens = scene.GetServices().tweens;
     Node& node = scene.CreateNode("node");
 };
 

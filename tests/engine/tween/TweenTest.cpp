@@ -9,7 +9,7 @@ namespace {
 class TweenTest : public TweenFixture {};
 
 TEST_F(TweenTest, TheSystemIsOfferedOnTheScene) {
-    EXPECT_EQ(&scene.Service<Tweens>(), &runtime.GetTweens());
+    EXPECT_EQ(&scene.GetServices().tweens, &runtime.GetTweens());
 }
 
 TEST_F(TweenTest, AFloatMovesThroughItsSetterWithTheDefaultEaseAndEndsExactly) {
@@ -40,7 +40,7 @@ struct Starter : Component {
     Tween tween;
     void Start() {
         if (tween) return;
-        tween = GetScene().Service<Tweens>().To(*this, [this] { return value; }, [this](float v) { value = v; }, 1,
+        tween = GetScene().GetServices().tweens.To(*this, [this] { return value; }, [this](float v) { value = v; }, 1,
                                                 0.1f);
         tween.SetEase(Ease::Linear);
     }

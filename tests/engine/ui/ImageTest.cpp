@@ -38,7 +38,7 @@ protected:
     Png Frame() {
         runtime.StepFrame();
         auto file = dir_ / "frame.png";
-        EXPECT_TRUE(runtime.GetRenderer()->SaveScreenshot(file));
+        EXPECT_TRUE(runtime.GetRenderer().SaveScreenshot(file));
         return Png(file);
     }
 

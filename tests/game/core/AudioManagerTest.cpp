@@ -83,7 +83,7 @@ protected:
     }
     std::vector<Audio::PlayingVoice> Music() {
         std::vector<Audio::PlayingVoice> out;
-        for (auto& voice : scene.Service<Audio>().Playing())
+        for (auto& voice : scene.GetServices().audio.Playing())
             if (voice.source == &bgm) out.push_back(voice);
         return out;
     }
@@ -195,7 +195,7 @@ TEST_F(AudioManagerTest, SoundEffectsOverlapOnTheEffectSource) {
     manager.PlaySe(click);
     manager.PlaySe(click);
     int effects = 0;
-    for (auto& voice : scene.Service<Audio>().Playing())
+    for (auto& voice : scene.GetServices().audio.Playing())
         if (voice.source == &se && voice.oneShot) ++effects;
     EXPECT_EQ(effects, 2);
 }
@@ -206,7 +206,7 @@ TEST_F(AudioManagerTest, TheMasterVolumeScalesTheMusicAndTheEffects) {
     manager.PlaySe(click);
     manager.SetVolume(0.5f);
     Frames(1);
-    for (auto& voice : scene.Service<Audio>().Playing())
+    for (auto& voice : scene.GetServices().audio.Playing())
         EXPECT_NEAR(voice.volume, voice.source == &bgm ? 0.1f : 0.5f, 1.0f / 128);
 }
 

@@ -37,7 +37,7 @@ class Resizer : public Component {
 public:
     void OnFrame() override {
         if (to.width == 0) return;
-        GetScene().Service<Platform>().Resize(to.width, to.height);
+        GetScene().GetServices().platform.Resize(to.width, to.height);
         to = {};
     }
     ScreenSize to;

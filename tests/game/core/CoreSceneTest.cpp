@@ -52,7 +52,7 @@ TEST(CoreSceneTest, AContentSceneWiresTheConfigurationAndTheAudioService) {
     AudioManager::Instance->PlaySe(runtime.GetAssets().Load<AudioClip>("sounds/clear.wav"));
     AudioManager::Instance->SetVolume(0.5f);
     runtime.StepFrames(30);
-    auto playing = runtime.GetScene().Service<Audio>().Playing();
+    auto playing = runtime.GetScene().GetServices().audio.Playing();
     ASSERT_EQ(playing.size(), 2u);
     EXPECT_EQ(playing[0].clip->Name(), "title");
     EXPECT_NEAR(playing[0].volume, 0.2f * 0.5f, 1.0f / 128);

@@ -78,7 +78,7 @@ TEST_F(EnvironmentStepTest, TheContentSettingsNameADirectory) {
 class DeveloperKeysTest : public ::testing::Test {
 protected:
     Runtime runtime;
-    Store& store = runtime.GetScene().Service<Store>();
+    Store& store = runtime.GetScene().GetServices().store;
 };
 
 TEST_F(DeveloperKeysTest, TheWipeRemovesEveryKeyAndSaves) {
@@ -117,8 +117,8 @@ protected:
         return count;
     }
     Runtime runtime;
-    Store& store = runtime.GetScene().Service<Store>();
-    Input& input = runtime.GetScene().Service<Input>();
+    Store& store = runtime.GetScene().GetServices().store;
+    Input& input = runtime.GetScene().GetServices().input;
     log::Capture capture;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/store/Store.h"
 #include "game/online/BackendLogin.h"
+#include "game/online/GameServices.h"
 #include "game/online/RandomSource.h"
 #include "sdk/backend/DeviceIdentifier.h"
 #include "tests/game/online/FakeBackendClient.h"
@@ -33,13 +34,7 @@ public:
 
 class BackendLoginFixture : public testing::Test {
 protected:
-    BackendLoginFixture() {
-        Scene& scene = runtime.GetScene();
-        scene.Provide(store);
-        scene.Provide<GameBackendClient>(client);
-        scene.Provide<RandomSource>(random);
-        scene.Provide(device);
-    }
+    BackendLoginFixture() { runtime.JoinGameServices(&game); }
 
     BackendLogin& Create() { return runtime.GetScene().CreateNode("Backend").Add<BackendLogin>(); }
 
@@ -60,11 +55,12 @@ protected:
                                 message);
     }
 
-    Runtime runtime;
-    Store store{testing_files::FreshFileForThisTest(".store.json")};
+    Runtime runtime{{}, testing_files::FreshFileForThisTest(".store.json")};
+    Store& store = runtime.GetStore();
     FakeBackendClient client;
     FixedRandomSource random;
     DeviceIdentity device{"0123456789abcdef0123456789abcdef"};
+    GameServices game{client, random, device};
     log::Capture capture;
 };
 

@@ -23,13 +23,13 @@ struct OnlineSessionSettings {
 class OnlineSession {
 public:
     explicit OnlineSession(OnlineSessionSettings settings)
-        : ownStore_(settings.storeFile ? std::make_unique<Store>(*settings.storeFile) : nullptr),
+        : runtime_({}, settings.storeFile ? *settings.storeFile : Store::DefaultFile()),
           online_(runtime_, OnlineParts{std::make_unique<LocalGameBackend>(settings.backend),
                                         nullptr, settings.device}),
-          login_(Start(runtime_, ownStore_.get())) {}
+          login_(runtime_.GetScene().CreateNode("BackendLogin").Add<BackendLogin>()) {}
 
     Runtime& GetRuntime() { return runtime_; }
-    Store& GetStore() { return ownStore_ ? *ownStore_ : runtime_.GetStore(); }
+    Store& GetStore() { return runtime_.GetStore(); }
     BackendLogin& Login() { return login_; }
     LocalGameBackend& Backend() { return static_cast<LocalGameBackend&>(online_.Client()); }
 
@@ -49,13 +49,7 @@ public:
     }
 
 private:
-    static BackendLogin& Start(Runtime& runtime, Store* ownStore) {
-        if (ownStore != nullptr) runtime.GetScene().Provide(*ownStore);
-        return runtime.GetScene().CreateNode("BackendLogin").Add<BackendLogin>();
-    }
-
-    Runtime runtime_;
-    std::unique_ptr<Store> ownStore_;  // another device's store, kept in a file of its own
+    Runtime runtime_;  // its store may be another device's, in a file of its own
     OnlineServices online_;
     BackendLogin& login_;
 };
