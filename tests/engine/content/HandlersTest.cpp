@@ -22,12 +22,17 @@ public:
 
 class Menu : public Component {
 public:
-    void OnClickStart() { ++starts; }
+    void OnClickStart() {
+        ++starts;
+        ++startsOnAnyMenu;
+    }
     void OnClickBack() { ++backs; }
     void OnPick(int value) { picked = value; }
     int starts = 0;
     int backs = 0;
     int picked = 0;
+    // Counted outside the component, so calls still show once it is gone.
+    static inline int startsOnAnyMenu = 0;
 };
 
 class HandlersTest : public testing::Test {
@@ -77,10 +82,13 @@ TEST_F(HandlersTest, HandlersWithArgumentsMatchBySignature) {
 TEST_F(HandlersTest, AHandlerWhoseComponentIsGoneDoesNothing) {
     Node* node = Load(R"({"target": "#menu", "handler": "Menu.OnClickStart"})");
     ASSERT_NE(node, nullptr);
+    int calls = Menu::startsOnAnyMenu;
+    node->Get<FakeButton>()->onClick.Raise();
+    ASSERT_EQ(Menu::startsOnAnyMenu, calls + 1);
     runtime.GetScene().Destroy(*node->Get<Menu>());
     runtime.StepFrame();
     node->Get<FakeButton>()->onClick.Raise();
-    SUCCEED();
+    EXPECT_EQ(Menu::startsOnAnyMenu, calls + 1);
 }
 
 struct BadLink {

@@ -17,9 +17,11 @@ TEST(ClockTest, PhysicsStepsFollowTheScaledClock) {
     EXPECT_EQ(s.steps, 50);
     runtime.StepFrames(60, 1.0f / 60);  // one second at 60 fps owes 50 steps
     EXPECT_NEAR(s.steps, 100, 1);
+    // At a time scale of 0 not one more step: a single stray step is the fault.
+    int paused = s.steps;
     runtime.GetClock().SetTimeScale(0);
     runtime.StepFrames(30, 0.02f);
-    EXPECT_NEAR(s.steps, 100, 1);
+    EXPECT_EQ(s.steps, paused);
     runtime.GetClock().SetTimeScale(2);
     int before = s.steps;
     runtime.StepFrame(0.02f);

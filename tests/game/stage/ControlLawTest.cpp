@@ -36,16 +36,27 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"z is kept", {0, 9, 3}, {0.1f, 0.1f}, {0.1f, 9.1f, 3}},
         BoxCase{"no input, no move", {1, 9, 0}, {0, 0}, {1, 9, 0}}));
 
-TEST(ControlLaw, DeltaIsAxisTimesSpeedTimesStep) {
-    Vec2 d = ControlDelta({1, -0.5f}, 4, 0.02f);
-    EXPECT_FLOAT_EQ(d.x, 0.08f);
-    EXPECT_FLOAT_EQ(d.y, -0.04f);
+struct DeltaCase {
+    const char* what;
+    Vec2 axes;
+    float speed;
+    Vec2 expected;
+};
+
+class ControlDeltaCases : public testing::TestWithParam<DeltaCase> {};
+
+// One physics step's move of the control point, before the box has its say.
+TEST_P(ControlDeltaCases, DeltaIsAxisTimesSpeedTimesStep) {
+    const DeltaCase& c = GetParam();
+    Vec2 got = ControlDelta(c.axes, c.speed, 0.02f);
+    EXPECT_FLOAT_EQ(got.x, c.expected.x) << c.what;
+    EXPECT_FLOAT_EQ(got.y, c.expected.y) << c.what;
 }
 
-TEST(ControlLaw, ZeroSpeedNeverMoves) {
-    Vec2 d = ControlDelta({1, 1}, 0, 0.02f);
-    EXPECT_EQ(StepInsideBox({0, 9, 0}, d), (Vec3{0, 9, 0}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Delta, ControlDeltaCases,
+    testing::Values(DeltaCase{"each axis scales by speed and step", {1, -0.5f}, 4, {0.08f, -0.04f}},
+                    DeltaCase{"a speed of 0 never moves, whatever the keys", {1, 1}, 0, {0, 0}}));
 
 TEST(ControlLaw, StartOutsideTheBoxStaysUntilAStepLandsInside) {
     // A point placed outside by content cannot creep along outside; one step inside works.

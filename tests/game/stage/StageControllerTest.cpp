@@ -53,6 +53,7 @@ TEST_F(StageControllerTest, KeyboardMovesTheControlPointBySpeedTimesStepOncePlay
     EXPECT_FLOAT_EQ(rope->ControlledTransform()->Position().x, 4 * kStep);
 }
 
+// The box's edges are tabled with the control law; this shows the controller applies it.
 TEST_F(StageControllerTest, ControlPointStopsShortOfTheBox) {
     controller->Init();
     Press(1, 1);
@@ -61,14 +62,6 @@ TEST_F(StageControllerTest, ControlPointStopsShortOfTheBox) {
     EXPECT_GT(Control().x, 2.5f - 4 * kStep);
     EXPECT_LE(Control().y, 14.0f);
     EXPECT_GT(Control().y, 14.0f - 4 * kStep);
-}
-
-TEST_F(StageControllerTest, ZeroSpeedNeverMoves) {
-    Load(stagetest::SmallStage(0));
-    controller->Init();
-    Press(1, 1);
-    Frames(10);
-    EXPECT_EQ(Control(), (Vec3{0, 12, 0}));
 }
 
 TEST_F(StageControllerTest, InputAfterTheEndIsIgnored) {

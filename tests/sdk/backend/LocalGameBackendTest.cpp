@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace kl {
 namespace {
@@ -105,22 +106,6 @@ TEST_F(LocalGameBackendTest, SignInMakesThePlayerOnceAndFindsThemAgain) {
     EXPECT_FALSE(again.result->newlyCreated);
     EXPECT_EQ(again.result->playerId, first.result->playerId);
     EXPECT_NE(SignIn("device-b"), first.result->playerId);
-}
-
-TEST_F(LocalGameBackendTest, SignInWithoutCreateFailsForANewIdentifier) {
-    Reply<SignInResult> reply;
-    backend->SignIn({"never-seen", false}, reply.Success(), reply.Failure());
-    Settle(reply);
-    ASSERT_TRUE(reply.error.has_value());
-    EXPECT_EQ(reply.error->kind, BackendErrorKind::PlayerNotFound);
-}
-
-TEST_F(LocalGameBackendTest, SignInWithAnEmptyIdentifierIsInvalid) {
-    Reply<SignInResult> reply;
-    backend->SignIn({"", true}, reply.Success(), reply.Failure());
-    Settle(reply);
-    ASSERT_TRUE(reply.error.has_value());
-    EXPECT_EQ(reply.error->kind, BackendErrorKind::InvalidRequest);
 }
 
 TEST_F(LocalGameBackendTest, EveryCallButSignInIsRefusedUntilASignInSucceeds) {
@@ -318,22 +303,47 @@ TEST_F(LocalGameBackendTest, AnUnknownStatisticGivesAnEmptyList) {
     EXPECT_TRUE(reply.result->entries.empty());
 }
 
-TEST_F(LocalGameBackendTest, MalformedRequestsAreInvalid) {
+// Requests the backend refuses, with the kind of error each names; a refused sign-in leaves
+// the session signed in as it was.
+TEST_F(LocalGameBackendTest, RefusedRequestsNameWhatIsWrong) {
+    struct Refused {
+        const char* what;
+        std::function<void(LocalGameBackend&, BackendFailure)> send;
+        BackendErrorKind kind;
+    };
+    auto signIn = [](SignInRequest request) {
+        return [request](LocalGameBackend& b, BackendFailure fail) {
+            b.SignIn(request, [](const SignInResult&) {}, std::move(fail));
+        };
+    };
+    auto statistics = [](StatisticsRequest request) {
+        return [request](LocalGameBackend& b, BackendFailure fail) {
+            b.UpdateStatistics(request, [](const StatisticsResult&) {}, std::move(fail));
+        };
+    };
+    auto leaderboard = [](LeaderboardRequest request) {
+        return [request](LocalGameBackend& b, BackendFailure fail) {
+            b.GetLeaderboard(request, [](const LeaderboardResult&) {}, std::move(fail));
+        };
+    };
+    const Refused refused[] = {
+        {"sign-in without create, a new identifier", signIn({"never-seen", false}), BackendErrorKind::PlayerNotFound},
+        {"sign-in with an empty identifier", signIn({"", true}), BackendErrorKind::InvalidRequest},
+        {"no statistics", statistics({}), BackendErrorKind::InvalidRequest},
+        {"an unnamed statistic", statistics({{{"", 1, std::nullopt}}}), BackendErrorKind::InvalidRequest},
+        {"a statistic with a version", statistics({{{"S", 1, 3}}}), BackendErrorKind::InvalidRequest},
+        {"a negative start", leaderboard({"S", -1, 30, {}, std::nullopt}), BackendErrorKind::InvalidRequest},
+        {"more than 100 entries", leaderboard({"S", 0, 101, {}, std::nullopt}), BackendErrorKind::InvalidRequest},
+        {"no entries", leaderboard({"S", 0, 0, {}, std::nullopt}), BackendErrorKind::InvalidRequest},
+    };
     SignIn("device-a");
-    Reply<StatisticsResult> none, unnamed, versioned;
-    backend->UpdateStatistics({}, none.Success(), none.Failure());
-    backend->UpdateStatistics({{{"", 1, std::nullopt}}}, unnamed.Success(), unnamed.Failure());
-    backend->UpdateStatistics({{{"S", 1, 3}}}, versioned.Success(), versioned.Failure());
-    Reply<LeaderboardResult> negative, tooMany, zero;
-    backend->GetLeaderboard({"S", -1, 30, {}, std::nullopt}, negative.Success(),
-                            negative.Failure());
-    backend->GetLeaderboard({"S", 0, 101, {}, std::nullopt}, tooMany.Success(), tooMany.Failure());
-    backend->GetLeaderboard({"S", 0, 0, {}, std::nullopt}, zero.Success(), zero.Failure());
-    Pump();
-    for (const auto* error : {&none.error, &unnamed.error, &versioned.error, &negative.error,
-                              &tooMany.error, &zero.error}) {
-        ASSERT_TRUE(error->has_value());
-        EXPECT_EQ((*error)->kind, BackendErrorKind::InvalidRequest);
+    for (const Refused& request : refused) {
+        SCOPED_TRACE(request.what);
+        Reply<SignInResult> reply;
+        request.send(*backend, reply.Failure());
+        Settle(reply);
+        ASSERT_TRUE(reply.error.has_value());
+        EXPECT_EQ(reply.error->kind, request.kind);
     }
     EXPECT_TRUE(Fetch("S").entries.empty());
 }
