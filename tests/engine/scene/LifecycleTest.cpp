@@ -80,6 +80,37 @@ TEST_F(LifecycleTest, HooksRunInTheDocumentedFrameOrder) {
     EXPECT_EQ(node.Get<Recorder>(), nullptr);
 }
 
+// The after-frame tick comes right after the per-frame steps, the service pumps right after
+// the routines; a component may join the tick and leave it again.
+TEST_F(LifecycleTest, AfterFrameTickAndServicePumpsHaveTheirPlaceInTheFrame) {
+    struct Listener : Recorder {
+        Listener() : Recorder("l") {}
+        void OnCreate() override {
+            tick = GetScene().GetServices().afterFrame.Add([this] { Note("after frame"); });
+        }
+        void OnLateFrame() override {
+            Note("late");
+            tick.Reset();
+        }
+        Tick::Subscription tick;
+    };
+    struct Waiter : Component {
+        void OnFirstFrame() override { StartRoutine(Waits()); }
+        Routine Waits() {
+            co_await NextFrame();
+            journal.push_back("routine");
+        }
+    };
+    scene.CreateNode("n").Add<Listener>();
+    scene.CreateNode("w").Add<Waiter>();
+    auto pump = runtime.AddServicePump([] { journal.push_back("pump"); });
+    journal.clear();
+    runtime.StepFrame(0.001f);
+    runtime.StepFrame(0.001f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"l:first", "l:frame", "l:after frame", "pump", "l:late", "l:frame",
+                                                 "routine", "pump", "l:late"}));
+}
+
 TEST_F(LifecycleTest, FirstFrameRunsEvenWhenNoPhysicsStepIsOwed) {
     scene.CreateNode("n").Add<Recorder>("r");
     journal.clear();

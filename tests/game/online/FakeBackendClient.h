@@ -3,6 +3,7 @@
 // answers it through the handlers it kept.
 #include "sdk/backend/GameBackendClient.h"
 
+#include <memory>
 #include <vector>
 
 namespace kl {
@@ -39,7 +40,9 @@ public:
                         BackendFailure onFailure) override {
         Record(leaderboards, request, std::move(onSuccess), std::move(onFailure));
     }
-    void Pump(double) override {}
+    // Counted where a test can still read it once the client is gone.
+    void Pump(double) override { ++*pumps; }
+    std::shared_ptr<int> pumps = std::make_shared<int>(0);
 
     std::size_t CallCount() const {
         return signIns.size() + names.size() + profiles.size() + statistics.size() +
