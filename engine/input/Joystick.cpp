@@ -46,7 +46,7 @@ void Joystick::PointerUp(const PointerEvent& event) {
 std::optional<Vec2> Joystick::OffsetOf(Vec2 screenPoint) const {
     const Camera* camera = CameraFor(GetScene(), layer);
     ScreenSize size = GetScene().GetServices().platform.Size();
-    if (camera == nullptr || size.width <= 0 || size.height <= 0 || radius <= 0) return std::nullopt;
+    if (camera == nullptr || !size.HasArea() || radius <= 0) return std::nullopt;
     Vec3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}, size);
     Vec3 centre = GetNode().Position();
     return Vec2{(world.x - centre.x) / radius, (world.y - centre.y) / radius};

@@ -30,6 +30,8 @@ struct PlatformOptions {
 struct ScreenSize {
     int width = 0;
     int height = 0;
+    // None without a display, or in a minimised window: no point can be placed on it.
+    bool HasArea() const { return width > 0 && height > 0; }
     friend bool operator==(ScreenSize, ScreenSize) = default;
 };
 

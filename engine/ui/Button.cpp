@@ -18,7 +18,7 @@ namespace {
 std::optional<Vec2> UiPoint(const Scene& scene, Vec2 screen) {
     const Camera* camera = CameraFor(scene, Layer::UI);
     ScreenSize size = scene.GetServices().platform.Size();
-    if (camera == nullptr || size.width <= 0 || size.height <= 0) return std::nullopt;
+    if (camera == nullptr || !size.HasArea()) return std::nullopt;
     Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0}, size);
     return Vec2{world.x, world.y};
 }
