@@ -22,7 +22,10 @@ void LocalServicesCore::SetFailures(bool coreStart, bool signIn) {
 void LocalServicesCore::Initialize(ServiceCompletion done) {
     pump_.Post([this, done = std::move(done)] {
         if (offline_) return done(ServiceError{ServiceErrorKind::Unreachable, "the services core cannot be reached"});
-        if (failCoreStart_) return done(ServiceError{ServiceErrorKind::ForcedFailure, "the services core was set to fail its start"});
+        if (failCoreStart_) {
+            failCoreStart_ = false;  // as a dropped connection would: the next start succeeds
+            return done(ServiceError{ServiceErrorKind::ForcedFailure, "the services core was set to fail its start"});
+        }
         initialized_ = true;
         done(std::nullopt);
     });

@@ -1,7 +1,9 @@
 #pragma once
 // The services core and the anonymous sign-in, run in the game's own process: both answer
 // after the settings' latency, on a later frame, as they would over a network. The player
-// is the one kept in the data directory (AnonymousPlayerId.h).
+// is the one kept in the data directory (AnonymousPlayerId.h). Offline, every start and
+// sign-in fails; "failCoreStart" fails the first start only, as a dropped connection would;
+// "failSignIn" fails every sign-in.
 #include "sdk/backend/RequestPump.h"
 #include "sdk/services/LocalServicesSettings.h"
 #include "sdk/services/ServicesCore.h"

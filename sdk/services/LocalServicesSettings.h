@@ -8,7 +8,8 @@
 //     "adLoadLatencySeconds": 0.5, "adFailureRate": 0.0, "interstitialCountdownSeconds": 3 }
 // "offline" makes every call that would reach a network fail as unreachable, and the remote
 // configuration fall back to its cached copy. The failure switches let the failure paths
-// be seen in the running game.
+// be seen in the running game: "failCoreStart" fails the first start of the services core,
+// the other two fail every sign-in and every consent check.
 #include <cstdint>
 #include <filesystem>
 

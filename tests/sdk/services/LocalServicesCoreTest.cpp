@@ -93,6 +93,20 @@ TEST_F(LocalServicesCoreTest, ScriptedAndOfflineFailures) {
     }
 }
 
+TEST_F(LocalServicesCoreTest, AFailedFirstStartIsFollowedByAGoodOne) {
+    LocalServicesSettings settings = Settings();
+    settings.failCoreStart = true;
+    LocalServicesCore core(settings, playerFile);
+    Outcome first, second;
+    core.Initialize(first.Record());
+    core.Pump(0.0);
+    core.Initialize(second.Record());
+    core.Pump(0.0);
+    ASSERT_TRUE(first.error);
+    EXPECT_FALSE(second.error);
+    EXPECT_TRUE(core.IsInitialized());
+}
+
 TEST_F(LocalServicesCoreTest, ThePlayerIdIsNeverLogged) {
     services_test::Write(playerFile, "broken\n");
     log::Capture capture;

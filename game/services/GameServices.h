@@ -1,0 +1,58 @@
+#pragma once
+// The hosted services of a run time's scene: the services core and its anonymous sign-in,
+// the remote configuration, analytics and the review client, provided on the scene as one
+// ServiceSet and pumped in each frame's routine phase. The local ones of sdk/services serve
+// where no other is given. It must outlive the frames the run time steps: declare it after
+// the run time it serves.
+#include "game/services/ServiceSet.h"
+#include "sdk/services/LocalAnalytics.h"
+#include "sdk/services/LocalRemoteConfig.h"
+#include "sdk/services/LocalServicesSettings.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace kl {
+
+class Runtime;
+class LocalServicesCore;
+
+struct ServicesParts {
+    LocalServicesSettings settings;
+    // The operator's file is the content's settings/remote-config.json (RemoteConfigFor).
+    RemoteConfigFiles remoteConfigFiles;
+    // Empty: the local services' own files in the data directory.
+    std::filesystem::path playerFile;
+    std::filesystem::path analyticsFile;
+    WallClock clock;  // empty: the system's
+    // Replacements for the local services; each one left empty is the local one.
+    std::unique_ptr<RemoteConfig> remoteConfig;
+    std::unique_ptr<AnalyticsService> analytics;
+    std::unique_ptr<ReviewClient> review;
+};
+
+// The remote configuration files of the content folder `contentRoot`.
+RemoteConfigFiles RemoteConfigFor(const std::filesystem::path& contentRoot);
+
+class GameServices {
+public:
+    GameServices(Runtime& runtime, ServicesParts parts);
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    const ServiceSet& Services() const { return *set_; }
+    LocalServicesCore& Core() { return *core_; }
+
+private:
+    void Pump(double unscaledNowSeconds);
+
+    std::unique_ptr<LocalServicesCore> core_;
+    std::unique_ptr<RemoteConfig> remoteConfig_;
+    std::unique_ptr<AnalyticsService> analytics_;
+    std::unique_ptr<ReviewClient> review_;
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
+    std::unique_ptr<ServiceSet> set_;
+};
+
+}  // namespace kl
