@@ -1,6 +1,8 @@
 #include "game/services/GameServices.h"
 
 #include "engine/runtime/Runtime.h"
+#include "sdk/services/LocalAdvertisingService.h"
+#include "sdk/services/LocalPortalService.h"
 #include "sdk/services/LocalReviewClient.h"
 #include "sdk/services/LocalServicesCore.h"
 
@@ -30,18 +32,28 @@ GameServices::GameServices(Runtime& runtime, ServicesParts parts)
       review_(OrLocal<ReviewClient, LocalReviewClient>(std::move(parts.review), parts.settings.latencySeconds)),
       set_(std::make_unique<ServiceSet>(
           ServiceSet{*core_, *core_, *remoteConfig_, *analytics_, *review_, alive_})) {
-    runtime.GetScene().Provide<ServiceSet>(*set_);
+    Scene& scene = runtime.GetScene();
+    scene.Provide<ServiceSet>(*set_);
+    if (parts.settings.advertisingAdapter == AdvertisingAdapter::Mobile) {
+        ads_ = std::make_unique<LocalAdvertisingService>(parts.settings);
+        scene.Provide<AdvertisingService>(*ads_);
+    } else {
+        portal_ = std::make_unique<LocalPortalService>(parts.settings);
+        scene.Provide<PortalService>(*portal_);
+    }
     Clock& clock = runtime.GetClock();
-    runtime.Loop().Add(Phase::Routines, [this, &clock] { Pump(clock.UnscaledTime()); });
+    runtime.Loop().Add(Phase::Routines, [this, &clock] { Pump(clock.UnscaledTime(), clock.UnscaledDeltaTime()); });
 }
 
 GameServices::~GameServices() = default;
 
-void GameServices::Pump(double unscaledNowSeconds) {
+void GameServices::Pump(double unscaledNowSeconds, double unscaledDeltaSeconds) {
     core_->Pump(unscaledNowSeconds);
     remoteConfig_->Pump(unscaledNowSeconds);
     analytics_->Pump(unscaledNowSeconds);
     review_->Pump(unscaledNowSeconds);
+    if (ads_) ads_->Tick(unscaledDeltaSeconds);
+    if (portal_) portal_->Tick(unscaledDeltaSeconds);
 }
 
 }  // namespace kl

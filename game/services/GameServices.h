@@ -1,9 +1,11 @@
 #pragma once
 // The hosted services of a run time's scene: the services core and its anonymous sign-in,
 // the remote configuration, analytics and the review client, provided on the scene as one
-// ServiceSet and pumped in each frame's routine phase. The local ones of sdk/services serve
-// where no other is given. It must outlive the frames the run time steps: declare it after
-// the run time it serves.
+// ServiceSet and pumped in each frame's routine phase; and the advertising service of the
+// adapter the settings choose (AdvertisingService for the mobile one, PortalService for the
+// web one), whose interstitial counts down on unscaled time. The local ones of sdk/services
+// serve where no other is given. It must outlive the frames the run time steps: declare it
+// after the run time it serves.
 #include "game/services/ServiceSet.h"
 #include "sdk/services/LocalAnalytics.h"
 #include "sdk/services/LocalRemoteConfig.h"
@@ -16,6 +18,8 @@ namespace kl {
 
 class Runtime;
 class LocalServicesCore;
+class LocalAdvertisingService;
+class LocalPortalService;
 
 struct ServicesParts {
     LocalServicesSettings settings;
@@ -43,14 +47,19 @@ public:
 
     const ServiceSet& Services() const { return *set_; }
     LocalServicesCore& Core() { return *core_; }
+    // The one the settings chose; null otherwise.
+    LocalAdvertisingService* Ads() { return ads_.get(); }
+    LocalPortalService* Portal() { return portal_.get(); }
 
 private:
-    void Pump(double unscaledNowSeconds);
+    void Pump(double unscaledNowSeconds, double unscaledDeltaSeconds);
 
     std::unique_ptr<LocalServicesCore> core_;
     std::unique_ptr<RemoteConfig> remoteConfig_;
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<ReviewClient> review_;
+    std::unique_ptr<LocalAdvertisingService> ads_;
+    std::unique_ptr<LocalPortalService> portal_;
     std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
     std::unique_ptr<ServiceSet> set_;
 };

@@ -2,17 +2,13 @@
 // The advertising service of this desktop build: placeholder adverts that the game draws
 // itself (AdViews.h). Loads take the settings' latency in real time, a share of them fails
 // (the settings' failure rate), and the start's completion and the load failures are called
-// on the service's own thread, as a real advertising SDK's are. The adverts it hands out
-// must be gone before it is.
+// on the service's own thread, as a real advertising SDK's are. An advert may outlive the
+// service (at the game's exit the services go before the scene); it then loads nothing.
 #include "sdk/services/AdvertisingService.h"
 #include "sdk/services/InterstitialScreen.h"
 #include "sdk/services/LocalServicesSettings.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <random>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -31,8 +27,8 @@ public:
 
     // Main thread: what a painter draws, and the interstitial's countdown and close button.
     std::vector<BannerViewState> ShownBanners() const;
-    InterstitialScreen& Interstitial() { return screen_; }
-    void Tick(double unscaledDeltaSeconds) { screen_.Tick(unscaledDeltaSeconds); }
+    InterstitialScreen& Interstitial();
+    void Tick(double unscaledDeltaSeconds) { Interstitial().Tick(unscaledDeltaSeconds); }
 
     // Test hooks.
     void SetLoadLatency(double seconds);
@@ -40,33 +36,11 @@ public:
     // Blocks until every load and start asked for so far has been answered.
     void WaitUntilIdle();
 
-    struct Advert;
+    // What the service, its worker and its adverts share.
+    struct Shared;
 
 private:
-    friend class LocalBannerAd;
-    friend class LocalInterstitialAd;
-
-    using Clock = std::chrono::steady_clock;
-    struct Job {
-        Clock::time_point due;
-        std::function<void()> work;
-    };
-
-    void Queue(std::function<void()> work);
-    void LoadLater(const std::shared_ptr<Advert>& advert);
-    void Answer(const std::shared_ptr<Advert>& advert, bool fails);
-    void Run();
-
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Job> jobs_;
-    int running_ = 0;
-    bool stopping_ = false;
-    double latency_;
-    double failureRate_;
-    std::mt19937 random_;
-    std::vector<std::weak_ptr<Advert>> banners_;
-    InterstitialScreen screen_;
+    std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };
 

@@ -55,6 +55,18 @@ void ReadConsent(const Json& json, ConsentState& into) {
     log::Error("{}: \"consent\" expects \"granted\", \"denied\" or \"notAsked\", got {}", kFile, it->dump());
 }
 
+void ReadAdapter(const Json& json, AdvertisingAdapter& into) {
+    auto it = json.find("advertisingAdapter");
+    if (it == json.end()) return;
+    if (*it == "mobile") {
+        into = AdvertisingAdapter::Mobile;
+    } else if (*it == "web") {
+        into = AdvertisingAdapter::Web;
+    } else {
+        log::Error("{}: \"advertisingAdapter\" expects \"mobile\" or \"web\", got {}", kFile, it->dump());
+    }
+}
+
 }  // namespace
 
 const char* ConsentStateName(ConsentState state) {
@@ -87,6 +99,7 @@ LocalServicesSettings ReadLocalServicesSettings(const std::filesystem::path& roo
     ReadNumber(*json, "adLoadLatencySeconds", 0.0, kLongWait, settings.adLoadLatencySeconds);
     ReadNumber(*json, "adFailureRate", 0.0, 1.0, settings.adFailureRate);
     ReadNumber(*json, "interstitialCountdownSeconds", 0.0, kLongWait, settings.interstitialCountdownSeconds);
+    ReadAdapter(*json, settings.advertisingAdapter);
     return settings;
 }
 

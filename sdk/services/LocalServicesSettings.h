@@ -5,7 +5,8 @@
 //     "failCoreStart": false, "failSignIn": false, "failConsentCheck": false,
 //     "consent": "notAsked",                     // "granted", "denied" or "notAsked"
 //     "analyticsFileMaxBytes": 1048576,
-//     "adLoadLatencySeconds": 0.5, "adFailureRate": 0.0, "interstitialCountdownSeconds": 3 }
+//     "adLoadLatencySeconds": 0.5, "adFailureRate": 0.0, "interstitialCountdownSeconds": 3,
+//     "advertisingAdapter": "mobile" }                 // or "web": the portal's adapter
 // "offline" makes every call that would reach a network fail as unreachable, and the remote
 // configuration fall back to its cached copy. The failure switches let the failure paths
 // be seen in the running game: "failCoreStart" fails the first start of the services core,
@@ -16,6 +17,9 @@
 namespace kl {
 
 enum class ConsentState { NotAsked, Granted, Denied };
+
+// Which advertising adapter the game runs: the mobile one unless the settings say web.
+enum class AdvertisingAdapter { Mobile, Web };
 
 struct LocalServicesSettings {
     double latencySeconds = 0.05;
@@ -28,6 +32,7 @@ struct LocalServicesSettings {
     double adLoadLatencySeconds = 0.5;
     double adFailureRate = 0.0;  // 0 to 1: the share of advert loads that fail
     double interstitialCountdownSeconds = 3.0;
+    AdvertisingAdapter advertisingAdapter = AdvertisingAdapter::Mobile;
 };
 
 // Settings from `root / settings/services.json`. A missing file leaves the defaults; a bad

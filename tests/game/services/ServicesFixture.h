@@ -34,6 +34,7 @@ struct ServicesWorld {
         runtime.GetScene().Provide(store);
         parts.settings.latencySeconds = 0.0;
         parts.settings.consent = ConsentState::Granted;
+        parts.settings.adLoadLatencySeconds = 0.0;
         parts.remoteConfigFiles = {this->folder / "remote-config.json", this->folder / "override.json",
                                    this->folder / "cache.json"};
         parts.playerFile = this->folder / "player";
@@ -47,9 +48,14 @@ struct ServicesWorld {
 
     void WriteRemote(const std::string& json) { services_test::Write(parts.remoteConfigFiles.operatorFile, json); }
 
+    GameServices& StartServices() {
+        if (!services) services = std::make_unique<GameServices>(runtime, std::move(parts));
+        return *services;
+    }
+
     // Starts the services and creates the manager; its first frame is still to come.
     AnalyticsManager& Create(bool withStageSelect = true) {
-        services = std::make_unique<GameServices>(runtime, std::move(parts));
+        StartServices();
         manager = &runtime.GetScene().CreateNode("Analytics").Add<AnalyticsManager>();
         if (withStageSelect) manager->SetStageEvents(&stageSelect);
         return *manager;

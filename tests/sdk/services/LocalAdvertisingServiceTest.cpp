@@ -126,6 +126,16 @@ TEST_F(LocalAdvertisingServiceTest, TheFailureRateFailsAboutThatShareOfLoads) {
     EXPECT_EQ(loaded + failures, 200);
 }
 
+TEST_F(LocalAdvertisingServiceTest, AnAdvertMayOutliveTheServiceAndThenLoadsNothing) {
+    std::unique_ptr<BannerAd> banner;
+    {
+        LocalAdvertisingService ads(settings);
+        banner = ads.CreateBanner("unit", ads.AnchoredAdaptiveBannerSize(540), AdPosition::Bottom);
+    }
+    banner->Load(AdRequest::Builder().Build());
+    banner->Destroy();
+}
+
 TEST(MainThreadQueueTest, WorkPostedFromManyThreadsRunsOnTheDrainingThreadInPostOrderPerThread) {
     MainThreadQueue queue;
     std::vector<int> seen;  // the main thread's alone

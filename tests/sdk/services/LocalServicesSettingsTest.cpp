@@ -28,7 +28,8 @@ TEST_F(LocalServicesSettingsTest, AMissingFileLeavesTheDefaultsQuietly) {
 TEST_F(LocalServicesSettingsTest, ReadsEveryKey) {
     Write(R"({"latencySeconds": 0.2, "offline": true, "failCoreStart": true, "failSignIn": true,
               "failConsentCheck": true, "consent": "granted", "analyticsFileMaxBytes": 4096,
-              "adLoadLatencySeconds": 1.5, "adFailureRate": 0.25, "interstitialCountdownSeconds": 5})");
+              "adLoadLatencySeconds": 1.5, "adFailureRate": 0.25, "interstitialCountdownSeconds": 5,
+              "advertisingAdapter": "web"})");
     auto s = ReadLocalServicesSettings(root);
     EXPECT_DOUBLE_EQ(s.latencySeconds, 0.2);
     EXPECT_TRUE(s.offline && s.failCoreStart && s.failSignIn && s.failConsentCheck);
@@ -37,6 +38,7 @@ TEST_F(LocalServicesSettingsTest, ReadsEveryKey) {
     EXPECT_DOUBLE_EQ(s.adLoadLatencySeconds, 1.5);
     EXPECT_DOUBLE_EQ(s.adFailureRate, 0.25);
     EXPECT_DOUBLE_EQ(s.interstitialCountdownSeconds, 5.0);
+    EXPECT_EQ(s.advertisingAdapter, AdvertisingAdapter::Web);
 }
 
 TEST_F(LocalServicesSettingsTest, BadValuesAreLoggedWithTheFileAndKeepTheirDefaults) {
@@ -47,6 +49,7 @@ TEST_F(LocalServicesSettingsTest, BadValuesAreLoggedWithTheFileAndKeepTheirDefau
     for (const Case& c : {Case{R"({"consent": "yes"})", "\"consent\""},
                           Case{R"({"adFailureRate": 2})", "\"adFailureRate\""},
                           Case{R"({"offline": "no"})", "\"offline\""},
+                          Case{R"({"advertisingAdapter": "tv"})", "\"advertisingAdapter\""},
                           Case{R"({"analyticsFileMaxBytes": -1})", "\"analyticsFileMaxBytes\""},
                           Case{"[]", "expects an object"}, Case{"{", "not valid JSON"}}) {
         SCOPED_TRACE(c.json);
@@ -56,6 +59,7 @@ TEST_F(LocalServicesSettingsTest, BadValuesAreLoggedWithTheFileAndKeepTheirDefau
         EXPECT_EQ(s.consent, ConsentState::NotAsked);
         EXPECT_DOUBLE_EQ(s.adFailureRate, 0.0);
         EXPECT_FALSE(s.offline);
+        EXPECT_EQ(s.advertisingAdapter, AdvertisingAdapter::Mobile);
         EXPECT_TRUE(capture.HasContaining(log::Level::Error, "settings/services.json: "));
         EXPECT_TRUE(capture.HasContaining(log::Level::Error, c.key));
     }
