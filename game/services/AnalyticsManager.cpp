@@ -21,7 +21,6 @@ AnalyticsManager* AnalyticsManager::instance_ = nullptr;
 
 void AnalyticsManager::OnCreate() {
     instance_ = this;
-    life_ = LifeToken();
     sendEventLimit_ = GetScene().Service<Store>().GetInt(kSendEventLimitKey, kDefaultSendEventLimit);
     log::Info("Load SendEventLimit : {}", sendEventLimit_);
     // Started here, not awaited: the chain goes on from the frame loop, and a fault that ends
@@ -44,24 +43,29 @@ ServiceSet& AnalyticsManager::Services() const {
     return *set;
 }
 
+// The chain's tasks go on from the frame loop, so each one checks after every wait that
+// the component is still there, by a token kept in the task itself.
+
 Task<> AnalyticsManager::StartServices() {
+    const auto life = LifeToken();
     co_await NextFrame();
-    if (Gone()) co_return;
+    if (life.expired()) co_return;
     co_await InitializeRemoteConfigAsync();
-    if (Gone()) co_return;
+    if (life.expired()) co_return;
     co_await InitAnalytics();
 }
 
 Task<> AnalyticsManager::InitializeRemoteConfigAsync() {
+    const auto life = LifeToken();
     try {
         ServiceSet& services = Services();
         co_await CallService([&](ServiceCompletion done) { services.core.Initialize(std::move(done)); });
-        if (Gone()) co_return;
+        if (life.expired()) co_return;
         if (!services.authentication.IsSignedIn()) {
             co_await CallService([&](ServiceCompletion done) {
                 services.authentication.SignInAnonymously(std::move(done));
             });
-            if (Gone()) co_return;
+            if (life.expired()) co_return;
         }
         services.remoteConfig.FetchCompleted().Add(Bind(this, &AnalyticsManager::ApplyRemoteSettings));
         boundConfig_ = &services.remoteConfig;
@@ -74,9 +78,10 @@ Task<> AnalyticsManager::InitializeRemoteConfigAsync() {
 }
 
 Task<> AnalyticsManager::InitAnalytics() {
+    const auto life = LifeToken();
     ServiceSet& services = Services();
     co_await CallService([&](ServiceCompletion done) { services.core.Initialize(std::move(done)); });
-    if (Gone()) co_return;
+    if (life.expired()) co_return;
     auto answer = std::make_shared<ConsentAnswer>();
     try {
         co_await CallService([&](ServiceCompletion done) {
@@ -92,7 +97,7 @@ Task<> AnalyticsManager::InitAnalytics() {
         log::Info("Analytics consent check failed: ConsentCheckException: {}", fault.what());
         co_return;
     }
-    if (Gone()) co_return;
+    if (life.expired()) co_return;
     // Without the player's consent no event is recorded, so none is registered either.
     if (answer->state != ConsentState::Granted) {
         log::Info("Analytics consent is {}; no analytics events in this launch.",

@@ -68,7 +68,6 @@ private:
     bool MaySend() const;
 
     ServiceSet& Services() const;
-    bool Gone() const { return life_.expired(); }
 
     static AnalyticsManager* instance_;
 
@@ -81,7 +80,6 @@ private:
     RemoteConfig* boundConfig_ = nullptr;  // where ApplyRemoteSettings is bound
     std::weak_ptr<const void> boundServices_;
     bool eventsRegistered_ = false;
-    std::weak_ptr<const void> life_;
 };
 
 }  // namespace kl

@@ -235,6 +235,49 @@ TEST_F(AnalyticsManagerTest, WithoutAStageSelectScreenTheRegistrationWarns) {
     EXPECT_FALSE(w.manager->EventsRegistered());
 }
 
+TEST_F(AnalyticsManagerTest, AnEditedRemoteFileChangesTheNewsAndTheCapAtTheNextLaunch) {
+    w.WriteRemote(R"({"SendEventLimit": 3, "NewsInConfig": "first"})");
+    w.CreateStarted();
+    const std::filesystem::path folder = w.folder;
+    launch.reset();  // the game ends; the store saves on the way out
+    services_test::Write(folder / "remote-config.json", R"({"SendEventLimit": 5, "NewsInConfig": "edited"})");
+    {
+        ServicesWorld next(folder);
+        EXPECT_EQ(next.Create().SendEventLimit(), 3);  // the cap kept from the last launch
+        next.runtime.StepFrames(10);
+        EXPECT_EQ(next.manager->NewsInConfig(), "edited");
+        EXPECT_EQ(next.manager->SendEventLimit(), 5);
+    }
+    std::filesystem::remove(folder / "remote-config.json");
+    ServicesWorld offline(folder);
+    AnalyticsManager& analytics = offline.CreateStarted();
+    EXPECT_EQ(analytics.SendEventLimit(), 5);  // stored; the kept copy changes nothing
+    EXPECT_EQ(analytics.NewsInConfig(), "");
+    EXPECT_TRUE(capture.Has(log::Level::Info, "No settings loaded this session; using cached values from a previous session."));
+}
+
+TEST_F(AnalyticsManagerTest, ItsDestroyStepUnbindsItsSettingsHandler) {
+    w.CreateStarted();
+    RemoteConfig& config = w.services->Services().remoteConfig;
+    EXPECT_EQ(config.FetchCompleted().Count(), 1u);
+    w.runtime.GetScene().Destroy(w.manager->GetNode());
+    w.manager = nullptr;
+    w.runtime.StepFrame();
+    EXPECT_EQ(config.FetchCompleted().Count(), 0u);
+    EXPECT_EQ(AnalyticsManager::Instance(), nullptr);
+}
+
+TEST_F(AnalyticsManagerTest, DestroyedWhileItsChainWaitsItsChainEndsQuietly) {
+    w.parts.settings.latencySeconds = 0.1;
+    w.Create();
+    w.runtime.StepFrames(2);
+    w.runtime.GetScene().Destroy(w.manager->GetNode());
+    w.manager = nullptr;
+    w.runtime.StepFrames(60);
+    EXPECT_FALSE(capture.HasContaining(log::Level::Error, "unobserved"));
+    EXPECT_FALSE(capture.HasContaining(log::Level::Info, "Analytics started."));
+}
+
 TEST_F(AnalyticsManagerTest, ResetAndDestroyServiceDoNothing) {
     AnalyticsManager& analytics = w.CreateStarted();
     analytics.ResetService();
