@@ -42,18 +42,31 @@ GameServices::GameServices(Runtime& runtime, ServicesParts parts)
         scene.Provide<PortalService>(*portal_);
     }
     Clock& clock = runtime.GetClock();
-    runtime.Loop().Add(Phase::Routines, [this, &clock] { Pump(clock.UnscaledTime(), clock.UnscaledDeltaTime()); });
+    runtime.Loop().Add(Phase::Routines, [this, &clock] { Pump(clock); });
 }
 
 GameServices::~GameServices() = default;
 
-void GameServices::Pump(double unscaledNowSeconds, double unscaledDeltaSeconds) {
-    core_->Pump(unscaledNowSeconds);
-    remoteConfig_->Pump(unscaledNowSeconds);
-    analytics_->Pump(unscaledNowSeconds);
-    review_->Pump(unscaledNowSeconds);
-    if (ads_) ads_->Tick(unscaledDeltaSeconds);
-    if (portal_) portal_->Tick(unscaledDeltaSeconds);
+void GameServices::Pump(Clock& clock) {
+    double now = clock.UnscaledTime();
+    core_->Pump(now);
+    remoteConfig_->Pump(now);
+    analytics_->Pump(now);
+    review_->Pump(now);
+    if (ads_) ads_->Tick(clock.UnscaledDeltaTime());
+    if (portal_) portal_->Tick(clock.UnscaledDeltaTime());
+    HoldTimeWhileAnAdvertCoversTheGame(clock);
+}
+
+void GameServices::HoldTimeWhileAnAdvertCoversTheGame(Clock& clock) {
+    bool covered = (ads_ && ads_->Interstitial().Showing()) || (portal_ && portal_->Interstitial().Showing());
+    if (covered && !heldTimeScale_) {
+        heldTimeScale_ = clock.TimeScale();
+        clock.SetTimeScale(0);
+    } else if (!covered && heldTimeScale_) {
+        clock.SetTimeScale(*heldTimeScale_);
+        heldTimeScale_.reset();
+    }
 }
 
 }  // namespace kl

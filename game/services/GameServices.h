@@ -3,7 +3,10 @@
 // the remote configuration, analytics and the review client, provided on the scene as one
 // ServiceSet and pumped in each frame's routine phase; and the advertising service of the
 // adapter the settings choose (AdvertisingService for the mobile one, PortalService for the
-// web one), whose interstitial counts down on unscaled time. The local ones of sdk/services
+// web one), whose interstitial counts down on unscaled time. While that interstitial is up,
+// as a real advert covering the game would, the game's time stands still: the time scale is
+// 0 from the frame after it comes up until it closes, then back to what it was. The local
+// ones of sdk/services
 // serve where no other is given. It must outlive the frames the run time steps: declare it
 // after the run time it serves.
 #include "game/services/ServiceSet.h"
@@ -13,10 +16,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace kl {
 
 class Runtime;
+class Clock;
 class LocalServicesCore;
 class LocalAdvertisingService;
 class LocalPortalService;
@@ -52,7 +57,8 @@ public:
     LocalPortalService* Portal() { return portal_.get(); }
 
 private:
-    void Pump(double unscaledNowSeconds, double unscaledDeltaSeconds);
+    void Pump(Clock& clock);
+    void HoldTimeWhileAnAdvertCoversTheGame(Clock& clock);
 
     std::unique_ptr<LocalServicesCore> core_;
     std::unique_ptr<RemoteConfig> remoteConfig_;
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<ReviewClient> review_;
     std::unique_ptr<LocalAdvertisingService> ads_;
     std::unique_ptr<LocalPortalService> portal_;
+    std::optional<float> heldTimeScale_;  // the scale to go back to when the advert closes
     std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
     std::unique_ptr<ServiceSet> set_;
 };

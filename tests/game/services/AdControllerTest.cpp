@@ -229,6 +229,27 @@ TEST_F(AdControllerTest, WithoutAnalyticsTheThresholdStays4AfterALogLine) {
     w.StartServices();
 }
 
+TEST_F(AdControllerTest, TheGamesTimeStandsStillWhileTheInterstitialIsUp) {
+    Create();
+    Clock& clock = w.runtime.GetClock();
+    clock.SetTimeScale(0.5f);
+    screens.nextStageClicked.Raise();
+    Settle();
+    for (int i = 0; i < 5; ++i) screens.nextStageClicked.Raise();
+    ASSERT_TRUE(InterstitialUp());
+    w.runtime.StepFrame();
+    float stood = clock.Time();
+    w.runtime.StepFrames(60);  // a second of real time: the countdown of 3 s runs on
+    EXPECT_EQ(clock.Time(), stood);
+    EXPECT_FALSE(Service().Interstitial().Close());
+    w.runtime.StepFrames(120);
+    ASSERT_TRUE(Service().Interstitial().Close());
+    w.runtime.StepFrame();
+    EXPECT_EQ(clock.TimeScale(), 0.5f);
+    w.runtime.StepFrame();
+    EXPECT_GT(clock.Time(), stood);
+}
+
 // Failures reported from the service's thread while the frame loop runs: everything they
 // change is changed on the main thread (run these under ThreadSanitizer too).
 TEST_F(AdControllerTest, FailuresFromTheServicesThreadNeverRaceTheFrameLoop) {
