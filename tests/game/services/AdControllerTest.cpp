@@ -115,7 +115,8 @@ TEST_F(AdControllerTest, ALateFailureOfAReplacedBannerLeavesTheNewOne) {
     EXPECT_EQ(Banners(), 1u);
 }
 
-// The Part's worked example: always the next-stage button, every load in time.
+// From launch, always the next-stage button, every load in time: the counter and the
+// interstitial step by step.
 TEST_F(AdControllerTest, TheInterstitialComesAtEveryThirdResultScreenButton) {
     AdController& controller = Create();
     struct Step {
