@@ -1,0 +1,55 @@
+#include "game/services/WebAdManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace kl {
+
+namespace {
+constexpr const char* kName = "WebAdManager";
+}  // namespace
+
+PortalService& WebAdManager::Portal() const { return GetScene().Service<PortalService>(); }
+
+void WebAdManager::OnFirstFrame() {
+    PortalService& portal = Portal();
+    bottomBanner_ = &portal.Banner(kBottomBannerId);
+    bottomBanner_->SetVisible(false);
+    portal.UpdateBannerDisplay();
+    portal.SetBannerErrorListener([life = LifeToken(), this](const std::string& id, const std::string& error) {
+        if (!life.expired()) BannerError(id, error);
+    });
+    BindAdScreenEvents(kName, events_,
+                       AdScreenHandlers{Bind(this, &WebAdManager::ClearBanner), Bind(this, &WebAdManager::RequestBanner),
+                                        Bind(this, &WebAdManager::RefreshAtStageEntry),
+                                        Bind(this, &WebAdManager::RequestInterstitial)});
+}
+
+void WebAdManager::RequestBanner() {
+    bottomBanner_->SetVisible(true);
+    Portal().UpdateBannerDisplay();
+}
+
+void WebAdManager::ClearBanner() {
+    bottomBanner_->SetVisible(false);
+    Portal().UpdateBannerDisplay();
+}
+
+void WebAdManager::RefreshBanner(std::int64_t) {
+    bottomBanner_->MarkForRefresh();
+    Portal().UpdateBannerDisplay();
+}
+
+void WebAdManager::RequestInterstitial() {
+    interstitialRequestTimes_ += 1;
+    if (interstitialRequestTimes_ >= interstitialRequestTimeThreshold_) {
+        interstitialRequestTimes_ = 0;
+        Portal().BeginAdBreak(AdBreakKind::MidGame);
+    }
+}
+
+void WebAdManager::BannerError(const std::string& id, const std::string& error) {
+    log::Info("Banner error for id {}: {}", id, error);
+}
+
+}  // namespace kl

@@ -1,0 +1,108 @@
+#include "game/services/ReviewPrompt.h"
+
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "sdk/services/LocalReviewClient.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kl {
+namespace {
+
+// A review client that answers each call when the test says so, as the script gives.
+class ScriptedReviewClient final : public ReviewClient {
+public:
+    void RequestReviewFlow(std::function<void(const ReviewRequestResult&)> done) override {
+        ++requests;
+        pendingRequest = std::move(done);
+    }
+    void LaunchReviewFlow(const ReviewFlow& flow, std::function<void(ReviewErrorCode)> done) override {
+        launchedWith = flow.token;
+        pendingLaunch = std::move(done);
+    }
+    void Pump(double) override {}
+
+    void AnswerRequest(ReviewRequestResult result) { std::exchange(pendingRequest, nullptr)(result); }
+    void AnswerLaunch(ReviewErrorCode code) { std::exchange(pendingLaunch, nullptr)(code); }
+
+    int requests = 0;
+    std::optional<std::string> launchedWith;
+    std::function<void(const ReviewRequestResult&)> pendingRequest;
+    std::function<void(ReviewErrorCode)> pendingLaunch;
+};
+
+class Screen final : public Component {};
+
+class ReviewPromptTest : public testing::Test {
+protected:
+    RoutineHandle Start(ReviewClient& client) { return screen.StartRoutine(PopInGameComment(client)); }
+    bool Running(RoutineHandle handle) { return runtime.Routines().IsRunning(handle); }
+
+    Runtime runtime;
+    Screen& screen = runtime.GetScene().CreateNode("InGame").Add<Screen>();
+    log::Capture capture;
+};
+
+TEST_F(ReviewPromptTest, AGrantedRequestIsLaunchedWithItsFlowAndEndsQuietly) {
+    ScriptedReviewClient client;
+    RoutineHandle routine = Start(client);
+    EXPECT_EQ(client.requests, 1);
+    client.AnswerRequest({ReviewErrorCode::NoError, ReviewFlow{"flow-1"}});
+    EXPECT_FALSE(client.launchedWith);  // the routine goes on in the frame loop
+    runtime.StepFrame();
+    ASSERT_EQ(client.launchedWith, "flow-1");
+    EXPECT_TRUE(Running(routine));
+    client.AnswerLaunch(ReviewErrorCode::NoError);
+    runtime.StepFrame();
+    EXPECT_FALSE(Running(routine));
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(ReviewPromptTest, AFailedRequestIsLoggedByItsCodeNameAndNothingIsLaunched) {
+    ScriptedReviewClient client;
+    RoutineHandle routine = Start(client);
+    client.AnswerRequest({ReviewErrorCode::NoStoreConnection, {}});
+    runtime.StepFrames(2);
+    EXPECT_FALSE(client.launchedWith);
+    EXPECT_FALSE(Running(routine));
+    EXPECT_TRUE(capture.Has(log::Level::Info, "NoStoreConnection"));
+}
+
+TEST_F(ReviewPromptTest, AFailedLaunchIsLoggedByItsCodeName) {
+    ScriptedReviewClient client;
+    Start(client);
+    client.AnswerRequest({ReviewErrorCode::NoError, ReviewFlow{"flow-2"}});
+    runtime.StepFrame();
+    client.AnswerLaunch(ReviewErrorCode::InternalError);
+    runtime.StepFrame();
+    EXPECT_TRUE(capture.Has(log::Level::Info, "InternalError"));
+}
+
+TEST_F(ReviewPromptTest, OnThisDesktopTheRequestSaysNoReviewFlowIsAvailable) {
+    LocalReviewClient client;
+    runtime.Loop().Add(Phase::Routines, [&] { client.Pump(runtime.GetClock().UnscaledTime()); });
+    RoutineHandle routine = Start(client);
+    runtime.StepFrames(3);
+    EXPECT_FALSE(Running(routine));
+    EXPECT_TRUE(capture.Has(log::Level::Info, "ReviewFlowNotAvailable"));
+}
+
+TEST_F(ReviewPromptTest, TheRoutineEndsWithItsScreen) {
+    ScriptedReviewClient client;
+    RoutineHandle routine = Start(client);
+    runtime.GetScene().Destroy(screen.GetNode());
+    runtime.StepFrame();
+    client.AnswerRequest({ReviewErrorCode::NoError, ReviewFlow{"late"}});
+    runtime.StepFrame();
+    EXPECT_FALSE(Running(routine));
+    EXPECT_FALSE(client.launchedWith);
+}
+
+}  // namespace
+}  // namespace kl
