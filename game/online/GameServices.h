@@ -7,10 +7,19 @@
 
 namespace kl {
 
+struct ServiceSet;
+class AdvertisingService;
+class PortalService;
+
 struct GameServices {
     GameBackendClient& backend;
     RandomSource& random;
     DeviceIdentity& device;
+    // The hosted services (game/services/HostedServices.h) while they have joined; null
+    // before and after. Only the advertising service of the adapter the settings chose is set.
+    ServiceSet* hosted = nullptr;
+    AdvertisingService* ads = nullptr;
+    PortalService* portal = nullptr;
 };
 
 }  // namespace kl

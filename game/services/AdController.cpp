@@ -2,8 +2,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/online/GameServices.h"
 #include "game/services/AnalyticsManager.h"
 #include "sdk/services/MainThreadQueue.h"
+
+#include <stdexcept>
 
 namespace kl {
 
@@ -15,7 +18,11 @@ AdController::AdController() : fromService_(std::make_shared<MainThreadQueue>())
 
 AdController::~AdController() = default;
 
-AdvertisingService& AdController::Ads() const { return GetScene().Service<AdvertisingService>(); }
+AdvertisingService& AdController::Ads() const {
+    AdvertisingService* ads = GetScene().GetServices().Game().ads;
+    if (!ads) throw std::runtime_error("the hosted services offer no advertising service");
+    return *ads;
+}
 
 void AdController::OnCreate() {
     AnalyticsManager* analytics = AnalyticsManager::Instance();

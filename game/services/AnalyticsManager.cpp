@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
+#include "game/online/GameServices.h"
 #include "game/services/ServiceCall.h"
 #include "game/services/ServiceSet.h"
 #include "game/services/StageEventSource.h"
@@ -21,7 +22,7 @@ AnalyticsManager* AnalyticsManager::instance_ = nullptr;
 
 void AnalyticsManager::OnCreate() {
     instance_ = this;
-    sendEventLimit_ = GetScene().Service<Store>().GetInt(kSendEventLimitKey, kDefaultSendEventLimit);
+    sendEventLimit_ = GetScene().GetServices().store.GetInt(kSendEventLimitKey, kDefaultSendEventLimit);
     log::Info("Load SendEventLimit : {}", sendEventLimit_);
     // Started here, not awaited: the chain goes on from the frame loop, and a fault that ends
     // it is reported as an unobserved task fault.
@@ -38,7 +39,7 @@ void AnalyticsManager::OnDestroyed() {
 }
 
 ServiceSet& AnalyticsManager::Services() const {
-    auto* set = GetScene().FindService<ServiceSet>();
+    ServiceSet* set = GetScene().GetServices().Game().hosted;
     if (!set) throw std::runtime_error("the scene offers no hosted services");
     return *set;
 }
@@ -141,7 +142,7 @@ void AnalyticsManager::ApplyFreshSettings(const RemoteSettings& settings) {
     // event through in every later launch.
     if (auto limit = settings.FindInt(kSendEventLimitKey)) {
         sendEventLimit_ = *limit;
-        GetScene().Service<Store>().SetInt(kSendEventLimitKey, sendEventLimit_);
+        GetScene().GetServices().store.SetInt(kSendEventLimitKey, sendEventLimit_);
     }
     newsInConfig_ = settings.GetString("NewsInConfig", "");
     demoNews_ = settings.GetString("DemoNews", defaultDemoNews_);

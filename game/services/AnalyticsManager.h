@@ -7,7 +7,7 @@
 // launch) and the two news texts the screens show, and are handed on to OnGetRemoteConfig.
 // Every failure only goes to the log; nothing is retried.
 //
-// Needs these scene services: Store (the run time's) and ServiceSet (GameServices.h).
+// Needs the run time's store and the hosted services (HostedServices.h).
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The hosted services the game's components talk to, as one scene service. The local ones
-// of sdk/services serve unless others are given (GameServices.h).
+// of sdk/services serve unless others are given (HostedServices.h).
 #include "sdk/services/AnalyticsService.h"
 #include "sdk/services/RemoteConfig.h"
 #include "sdk/services/ReviewClient.h"

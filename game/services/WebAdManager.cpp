@@ -2,6 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/online/GameServices.h"
+
+#include <stdexcept>
 
 namespace kl {
 
@@ -9,7 +12,11 @@ namespace {
 constexpr const char* kName = "WebAdManager";
 }  // namespace
 
-PortalService& WebAdManager::Portal() const { return GetScene().Service<PortalService>(); }
+PortalService& WebAdManager::Portal() const {
+    PortalService* portal = GetScene().GetServices().Game().portal;
+    if (!portal) throw std::runtime_error("the hosted services offer no portal service");
+    return *portal;
+}
 
 void WebAdManager::OnFirstFrame() {
     PortalService& portal = Portal();

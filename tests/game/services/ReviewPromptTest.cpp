@@ -86,7 +86,7 @@ TEST_F(ReviewPromptTest, AFailedLaunchIsLoggedByItsCodeName) {
 
 TEST_F(ReviewPromptTest, OnThisDesktopTheRequestSaysNoReviewFlowIsAvailable) {
     LocalReviewClient client;
-    runtime.Loop().Add(Phase::Routines, [&] { client.Pump(runtime.GetClock().UnscaledTime()); });
+    Tick::Subscription pump = runtime.AddServicePump([&] { client.Pump(runtime.GetClock().UnscaledTime()); });
     RoutineHandle routine = Start(client);
     runtime.StepFrames(3);
     EXPECT_FALSE(Running(routine));

@@ -4,10 +4,12 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/Store.h"
+#include "game/online/OnlineServices.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/services/GameServices.h"
+#include "game/services/HostedServices.h"
 #include "game/services/StageEventSource.h"
 #include "sdk/services/LocalServicesCore.h"
+#include "tests/game/online/FakeBackendClient.h"
 #include "tests/sdk/services/ServicesTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,6 @@ public:
 struct ServicesWorld {
     explicit ServicesWorld(std::filesystem::path folder) : folder(std::move(folder)) {
         std::filesystem::create_directories(this->folder);
-        runtime.GetScene().Provide(store);
         parts.settings.latencySeconds = 0.0;
         parts.settings.consent = ConsentState::Granted;
         parts.settings.adLoadLatencySeconds = 0.0;
@@ -48,8 +49,8 @@ struct ServicesWorld {
 
     void WriteRemote(const std::string& json) { services_test::Write(parts.remoteConfigFiles.operatorFile, json); }
 
-    GameServices& StartServices() {
-        if (!services) services = std::make_unique<GameServices>(runtime, std::move(parts));
+    HostedServices& StartServices() {
+        if (!services) services = std::make_unique<HostedServices>(runtime, std::move(parts));
         return *services;
     }
 
@@ -76,10 +77,12 @@ struct ServicesWorld {
     }
 
     std::filesystem::path folder;
-    Runtime runtime;
-    Store store{folder / "store.json"};
+    Runtime runtime{RuntimeOptions{}, folder / "store.json"};
+    Store& store = runtime.GetStore();
+    // The hosted services join the game's services, which the online ones bring.
+    OnlineServices online{runtime, OnlineParts{std::make_unique<FakeBackendClient>(), nullptr, "device"}};
     ServicesParts parts;
-    std::unique_ptr<GameServices> services;
+    std::unique_ptr<HostedServices> services;
     FakeStageSelect stageSelect;
     AnalyticsManager* manager = nullptr;
 };

@@ -1,14 +1,15 @@
 #pragma once
-// The hosted services of a run time's scene: the services core and its anonymous sign-in,
-// the remote configuration, analytics and the review client, provided on the scene as one
-// ServiceSet and pumped in each frame's routine phase; and the advertising service of the
-// adapter the settings choose (AdvertisingService for the mobile one, PortalService for the
-// web one), whose interstitial counts down on unscaled time. While that interstitial is up,
-// as a real advert covering the game would, the game's time stands still: the time scale is
-// 0 from the frame after it comes up until it closes, then back to what it was. The local
-// ones of sdk/services
-// serve where no other is given. It must outlive the frames the run time steps: declare it
-// after the run time it serves.
+// The hosted services of a run time: the services core and its anonymous sign-in, the
+// remote configuration, analytics and the review client as one ServiceSet, and the
+// advertising service of the adapter the settings choose (AdvertisingService for the mobile
+// one, PortalService for the web one), whose interstitial counts down on unscaled time. They
+// join the game's services (game/online/GameServices.h: `hosted`, `ads`, `portal`), so the
+// online services must have joined first, and are pumped with the run time's service pumps
+// until they go. While an interstitial is up, as a real advert covering the game would, the
+// game's time stands still: the time scale is 0 from the frame after it comes up until it
+// closes, then back to what it was. The local ones of sdk/services serve where no other is
+// given.
+#include "engine/time/FrameLoop.h"
 #include "game/services/ServiceSet.h"
 #include "sdk/services/LocalAnalytics.h"
 #include "sdk/services/LocalRemoteConfig.h"
@@ -43,12 +44,12 @@ struct ServicesParts {
 // The remote configuration files of the content folder `contentRoot`.
 RemoteConfigFiles RemoteConfigFor(const std::filesystem::path& contentRoot);
 
-class GameServices {
+class HostedServices {
 public:
-    GameServices(Runtime& runtime, ServicesParts parts);
-    ~GameServices();
-    GameServices(const GameServices&) = delete;
-    GameServices& operator=(const GameServices&) = delete;
+    HostedServices(Runtime& runtime, ServicesParts parts);
+    ~HostedServices();
+    HostedServices(const HostedServices&) = delete;
+    HostedServices& operator=(const HostedServices&) = delete;
 
     const ServiceSet& Services() const { return *set_; }
     LocalServicesCore& Core() { return *core_; }
@@ -60,6 +61,7 @@ private:
     void Pump(Clock& clock);
     void HoldTimeWhileAnAdvertCoversTheGame(Clock& clock);
 
+    Runtime& runtime_;
     std::unique_ptr<LocalServicesCore> core_;
     std::unique_ptr<RemoteConfig> remoteConfig_;
     std::unique_ptr<AnalyticsService> analytics_;
@@ -69,6 +71,7 @@ private:
     std::optional<float> heldTimeScale_;  // the scale to go back to when the advert closes
     std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
     std::unique_ptr<ServiceSet> set_;
+    Tick::Subscription pump_;
 };
 
 }  // namespace kl

@@ -1,6 +1,7 @@
-#include "game/services/GameServices.h"
+#include "game/services/HostedServices.h"
 
 #include "engine/runtime/Runtime.h"
+#include "game/online/GameServices.h"
 #include "sdk/services/LocalAdvertisingService.h"
 #include "sdk/services/LocalPortalService.h"
 #include "sdk/services/LocalReviewClient.h"
@@ -22,8 +23,9 @@ RemoteConfigFiles RemoteConfigFor(const std::filesystem::path& contentRoot) {
     return RemoteConfigFiles{contentRoot / "settings/remote-config.json", {}, {}};
 }
 
-GameServices::GameServices(Runtime& runtime, ServicesParts parts)
-    : core_(std::make_unique<LocalServicesCore>(parts.settings, parts.playerFile)),
+HostedServices::HostedServices(Runtime& runtime, ServicesParts parts)
+    : runtime_(runtime),
+      core_(std::make_unique<LocalServicesCore>(parts.settings, parts.playerFile)),
       remoteConfig_(OrLocal<RemoteConfig, LocalRemoteConfig>(
           std::move(parts.remoteConfig), parts.remoteConfigFiles, parts.settings)),
       analytics_(OrLocal<AnalyticsService, LocalAnalytics>(std::move(parts.analytics), *core_,
@@ -32,22 +34,29 @@ GameServices::GameServices(Runtime& runtime, ServicesParts parts)
       review_(OrLocal<ReviewClient, LocalReviewClient>(std::move(parts.review), parts.settings.latencySeconds)),
       set_(std::make_unique<ServiceSet>(
           ServiceSet{*core_, *core_, *remoteConfig_, *analytics_, *review_, alive_})) {
-    Scene& scene = runtime.GetScene();
-    scene.Provide<ServiceSet>(*set_);
     if (parts.settings.advertisingAdapter == AdvertisingAdapter::Mobile) {
         ads_ = std::make_unique<LocalAdvertisingService>(parts.settings);
-        scene.Provide<AdvertisingService>(*ads_);
     } else {
         portal_ = std::make_unique<LocalPortalService>(parts.settings);
-        scene.Provide<PortalService>(*portal_);
     }
+    GameServices& game = runtime.GetServices().Game();
+    game.hosted = set_.get();
+    game.ads = ads_.get();
+    game.portal = portal_.get();
     Clock& clock = runtime.GetClock();
-    runtime.Loop().Add(Phase::Routines, [this, &clock] { Pump(clock); });
+    pump_ = runtime.AddServicePump([this, &clock] { Pump(clock); });
 }
 
-GameServices::~GameServices() = default;
+HostedServices::~HostedServices() {
+    // The online services may have left first; then there is nothing to leave.
+    if (GameServices* game = runtime_.GetServices().game) {
+        game->hosted = nullptr;
+        game->ads = nullptr;
+        game->portal = nullptr;
+    }
+}
 
-void GameServices::Pump(Clock& clock) {
+void HostedServices::Pump(Clock& clock) {
     double now = clock.UnscaledTime();
     core_->Pump(now);
     remoteConfig_->Pump(now);
@@ -58,7 +67,7 @@ void GameServices::Pump(Clock& clock) {
     HoldTimeWhileAnAdvertCoversTheGame(clock);
 }
 
-void GameServices::HoldTimeWhileAnAdvertCoversTheGame(Clock& clock) {
+void HostedServices::HoldTimeWhileAnAdvertCoversTheGame(Clock& clock) {
     bool covered = (ads_ && ads_->Interstitial().Showing()) || (portal_ && portal_->Interstitial().Showing());
     if (covered && !heldTimeScale_) {
         heldTimeScale_ = clock.TimeScale();
