@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace kl {
 
@@ -48,17 +49,24 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
         log::Error("sprite {}: cannot read the file", file.string());
         return nullptr;
     }
+    auto sprite = std::make_shared<Sprite>(Key{});
+    sprite->file_ = file;
+    sprite->id_ = NextSpriteId();
+    bool svg = IsSvg(*bytes);
+    // An SVG whose root states its size is not drawn until it is drawn at its real size.
+    if (auto size = svg ? SvgNaturalSize(*bytes) : std::nullopt) {
+        std::tie(sprite->width_, sprite->height_) = *size;
+        sprite->svg_ = std::move(*bytes);
+        return sprite;
+    }
     SurfacePtr picture = Decode(*bytes);
     if (!picture || picture->w <= 0 || picture->h <= 0) {
         log::Error("sprite {}: not a picture SDL_image can read ({})", file.string(), IMG_GetError());
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>(Key{});
-    sprite->file_ = file;
     sprite->width_ = picture->w;
     sprite->height_ = picture->h;
-    sprite->id_ = NextSpriteId();
-    if (IsSvg(*bytes)) {
+    if (svg) {
         sprite->svg_ = std::move(*bytes);
     } else {
         sprite->bitmap_ = std::move(picture);

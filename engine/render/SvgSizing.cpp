@@ -1,6 +1,8 @@
 #include "engine/render/SvgSizing.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 namespace kl {
@@ -62,7 +64,79 @@ std::string WithoutAttribute(std::string attributes, std::string_view name) {
     return attributes;
 }
 
+// The text between the quotes of `name="..."`.
+std::optional<std::string_view> AttributeValue(std::string_view attributes, std::string_view name) {
+    auto span = FindAttribute(attributes, name);
+    if (!span) return std::nullopt;
+    std::string_view whole = attributes.substr(span->begin, span->end - span->begin);
+    std::size_t open = whole.find_first_of("\"'", whole.find('='));
+    return whole.substr(open + 1, whole.size() - open - 2);
+}
+
+// A number as the SVG reader reads one ("12", "+5", "10.5", "1e1") at the front of `text`;
+// `text` is left holding what follows it.
+std::optional<double> TakeNumber(std::string_view& text) {
+    std::size_t skip = !text.empty() && text.front() == '+' ? 1 : 0;
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data() + skip, text.data() + text.size(), value);
+    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
+// A root width or height in pixels: a plain number or one in "px". Empty for anything the
+// reader would have to resolve against something else.
+std::optional<double> PixelLength(std::string_view text) {
+    auto value = TakeNumber(text);
+    if (!value || !(text.empty() || text == "px")) return std::nullopt;
+    return value;
+}
+
+// The viewBox's width and height, its four numbers apart by spaces or commas.
+std::optional<std::pair<double, double>> ViewBoxSize(std::string_view text) {
+    double numbers[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        while (!text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) || text.front() == ','))
+            text.remove_prefix(1);
+        auto value = TakeNumber(text);
+        if (!value) return std::nullopt;
+        numbers[i] = *value;
+    }
+    return std::pair{numbers[2], numbers[3]};
+}
+
+// The reader sizes its picture in floats and rounds each side up.
+constexpr double kLargestNaturalSide = 16384;
+std::optional<int> WholePixels(double length) {
+    if (!(length > 0) || length > kLargestNaturalSide) return std::nullopt;
+    return static_cast<int>(std::ceil(static_cast<float>(length)));
+}
+
+// One side: its own attribute, or the viewBox's when the attribute is absent or zero.
+std::optional<int> NaturalSide(std::optional<std::string_view> attribute, std::optional<double> viewBoxSide) {
+    if (attribute) {
+        auto length = PixelLength(*attribute);
+        if (!length || *length < 0) return std::nullopt;
+        if (*length > 0) return WholePixels(*length);
+    }
+    return viewBoxSide ? WholePixels(*viewBoxSide) : std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::pair<int, int>> SvgNaturalSize(std::string_view svg) {
+    auto tag = RootTag(svg);
+    if (!tag) return std::nullopt;
+    std::string_view attributes = svg.substr(tag->begin, tag->end - tag->begin);
+    std::optional<std::pair<double, double>> viewBox;
+    if (auto text = AttributeValue(attributes, "viewBox")) viewBox = ViewBoxSize(*text);
+    auto width = NaturalSide(AttributeValue(attributes, "width"),
+                             viewBox ? std::optional(viewBox->first) : std::nullopt);
+    auto height = NaturalSide(AttributeValue(attributes, "height"),
+                              viewBox ? std::optional(viewBox->second) : std::nullopt);
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
 
 std::optional<std::string> ResizeSvg(std::string_view svg, int width, int height, int naturalWidth,
                                      int naturalHeight) {

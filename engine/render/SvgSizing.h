@@ -5,8 +5,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kl {
+
+// The size in whole pixels the SVG reader gives the document, read from the root's own
+// attributes without drawing it: each of width and height, in plain numbers or "px", else
+// the viewBox's, rounded up. Empty where only drawing can tell (other units, percentages,
+// no size at all), so the caller asks the reader instead.
+std::optional<std::pair<int, int>> SvgNaturalSize(std::string_view svg);
 
 // The document with its root sized `width` x `height` pixels and stretched to fill them
 // (a non-uniform scale distorts, as it does for a bitmap). A root without a viewBox gets

@@ -25,6 +25,16 @@ TEST(Sprite, AnSvgHasItsRootSizeAndRasterisesAtAnySize) {
     }
 }
 
+TEST(Sprite, AnSvgSizedInOtherUnitsGetsTheSizeItIsDrawnAt) {
+    auto file = test::ScratchDirectory("sprite") / "inch.svg";
+    std::ofstream(file) << R"(<svg width="1in" height="0.5in"><rect width="5" height="5"/></svg>)";
+    auto sprite = Sprite::Load(file);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->IsVector());
+    EXPECT_EQ(sprite->Width(), 96);
+    EXPECT_EQ(sprite->Height(), 48);
+}
+
 TEST(Sprite, APngKeepsItsOwnSize) {
     auto file = test::ScratchDirectory("sprite") / "dot.png";
     test::WritePng(file, 7, 5, [](int, int) { return test::Rgb{10, 20, 30}; });
