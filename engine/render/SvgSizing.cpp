@@ -92,17 +92,42 @@ std::optional<double> PixelLength(std::string_view text) {
     return value;
 }
 
-// The viewBox's width and height, its four numbers apart by spaces or commas.
-std::optional<std::pair<double, double>> ViewBoxSize(std::string_view text) {
+struct Box {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// The viewBox's four numbers, apart by spaces or commas.
+std::optional<Box> ViewBox(std::string_view text) {
     double numbers[4] = {};
-    for (int i = 0; i < 4; ++i) {
+    for (double& number : numbers) {
         while (!text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) || text.front() == ','))
             text.remove_prefix(1);
         auto value = TakeNumber(text);
         if (!value) return std::nullopt;
-        numbers[i] = *value;
+        number = *value;
     }
-    return std::pair{numbers[2], numbers[3]};
+    return Box{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+// The document with its root's attributes replaced: `sized` first, then `attributes`.
+std::string WithRoot(std::string_view svg, Span tag, std::string_view sized, std::string_view attributes) {
+    std::string out(svg.substr(0, tag.begin));
+    out += sized;
+    out += attributes;
+    out += svg.substr(tag.end);
+    return out;
+}
+
+std::string SizeAttributes(int width, int height) {
+    return " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+}
+
+// A number written so the reader gets it back exactly.
+std::string Exact(double value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
 }
 
 // The reader sizes its picture in floats and rounds each side up.
@@ -128,12 +153,12 @@ std::optional<std::pair<int, int>> SvgNaturalSize(std::string_view svg) {
     auto tag = RootTag(svg);
     if (!tag) return std::nullopt;
     std::string_view attributes = svg.substr(tag->begin, tag->end - tag->begin);
-    std::optional<std::pair<double, double>> viewBox;
-    if (auto text = AttributeValue(attributes, "viewBox")) viewBox = ViewBoxSize(*text);
+    std::optional<Box> viewBox;
+    if (auto text = AttributeValue(attributes, "viewBox")) viewBox = ViewBox(*text);
     auto width = NaturalSide(AttributeValue(attributes, "width"),
-                             viewBox ? std::optional(viewBox->first) : std::nullopt);
+                             viewBox ? std::optional(viewBox->width) : std::nullopt);
     auto height = NaturalSide(AttributeValue(attributes, "height"),
-                              viewBox ? std::optional(viewBox->second) : std::nullopt);
+                              viewBox ? std::optional(viewBox->height) : std::nullopt);
     if (!width || !height) return std::nullopt;
     return std::pair{*width, *height};
 }
@@ -146,15 +171,30 @@ std::optional<std::string> ResizeSvg(std::string_view svg, int width, int height
     bool hasViewBox = FindAttribute(attributes, "viewBox").has_value();
     for (std::string_view name : {"width", "height", "preserveAspectRatio"})
         attributes = WithoutAttribute(std::move(attributes), name);
-    std::string sized = " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-                        "\" preserveAspectRatio=\"none\"";
+    std::string sized = SizeAttributes(width, height);
     if (!hasViewBox)
         sized += " viewBox=\"0 0 " + std::to_string(naturalWidth) + " " + std::to_string(naturalHeight) + "\"";
-    std::string out(svg.substr(0, tag->begin));
-    out += sized;
-    out += attributes;
-    out += svg.substr(tag->end);
-    return out;
+    return WithRoot(svg, *tag, sized, attributes);
+}
+
+std::optional<std::string> ResizeSvgBand(std::string_view svg, int width, int height, int top, int rows,
+                                         int naturalWidth, int naturalHeight) {
+    auto tag = RootTag(svg);
+    if (!tag || height <= 0) return std::nullopt;
+    std::string attributes(svg.substr(tag->begin, tag->end - tag->begin));
+    Box box{0, 0, static_cast<double>(naturalWidth), static_cast<double>(naturalHeight)};
+    if (auto text = AttributeValue(attributes, "viewBox")) {
+        auto read = ViewBox(*text);
+        if (!read) return std::nullopt;
+        box = *read;
+    }
+    for (std::string_view name : {"width", "height", "preserveAspectRatio", "viewBox"})
+        attributes = WithoutAttribute(std::move(attributes), name);
+    double unitsPerRow = box.height / height;
+    std::string sized = SizeAttributes(width, rows) + " viewBox=\"" + Exact(box.x) + " " +
+                        Exact(box.y + unitsPerRow * top) + " " + Exact(box.width) + " " + Exact(unitsPerRow * rows) +
+                        "\"";
+    return WithRoot(svg, *tag, sized, attributes);
 }
 
 }  // namespace kl

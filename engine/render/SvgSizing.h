@@ -22,4 +22,10 @@ std::optional<std::pair<int, int>> SvgNaturalSize(std::string_view svg);
 std::optional<std::string> ResizeSvg(std::string_view svg, int width, int height, int naturalWidth,
                                      int naturalHeight);
 
+// Rows [top, top + rows) of the document as ResizeSvg sizes it `width` x `height`: the same
+// drawing with its viewBox cut to the band, so bands drawn apart and stacked make the whole
+// picture. Empty when the text has no <svg> root or its viewBox cannot be read.
+std::optional<std::string> ResizeSvgBand(std::string_view svg, int width, int height, int top, int rows,
+                                         int naturalWidth, int naturalHeight);
+
 }  // namespace kl

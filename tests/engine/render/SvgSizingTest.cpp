@@ -49,6 +49,18 @@ TEST(ResizeSvg, TextWithoutAnSvgRootIsRefused) {
     EXPECT_FALSE(ResizeSvg("<svg width=\"3\"", 6, 6, 3, 3).has_value());
 }
 
+TEST(ResizeSvgBand, CutsTheViewBoxToTheRowsOfTheBand) {
+    // 100 rows over 50 units: rows 40..69 are units 20..35.
+    auto band = ResizeSvgBand(R"(<svg width="30" height="20" viewBox="0 0 60 50"><rect width="5"/></svg>)", 60, 100, 40,
+                              30, 30, 20);
+    ASSERT_TRUE(band.has_value());
+    EXPECT_EQ(*band, R"(<svg width="60" height="30" preserveAspectRatio="none" viewBox="0 20 60 15"><rect width="5"/></svg>)");
+    auto natural = ResizeSvgBand(R"(<svg width="30" height="20"/>)", 30, 40, 10, 10, 30, 20);
+    ASSERT_TRUE(natural.has_value());
+    EXPECT_EQ(*natural, R"(<svg width="30" height="10" preserveAspectRatio="none" viewBox="0 5 30 5"/>)");
+    EXPECT_FALSE(ResizeSvgBand(R"(<svg viewBox="0 0 what"/>)", 30, 40, 10, 10, 30, 20).has_value());
+}
+
 struct SizeCase {
     const char* name;
     const char* svg;
