@@ -7,11 +7,17 @@
 #include "game/stagerun/StageRun.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
 
 namespace {
+
+// On a shared machine the quickest of several runs is the one least disturbed by others.
+double Quickest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
 
 // The stage with the most sprites on screen: a row of spikes, the rope, two goals.
 constexpr const char* kStage = "stages/stage-06.json";
@@ -29,7 +35,9 @@ void StageFrameDrawn(benchmark::State& state) {
     kl::Renderer& renderer = *runtime.GetRenderer();
     for (auto _ : state) renderer.RenderFrame();
 }
-BENCHMARK(StageFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(StageFrameDrawn)->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Quickest);
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 //   build/bench/bench_start_up
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,6 +19,9 @@
 extern char** environ;
 
 namespace {
+
+// On a shared machine the quickest of several runs is the one least disturbed by others.
+double Quickest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
 
 // Runs the program to its end with the dummy video and audio drivers, its output dropped.
 void RunProcess(std::vector<std::string> args) {
@@ -34,6 +40,17 @@ void RunProcess(std::vector<std::string> args) {
         throw std::runtime_error("cannot run " + args[0]);
 }
 
+// Times each run too: the quickest, as a counter, is the figure least disturbed by others.
+void TimeRuns(benchmark::State& state, const std::vector<std::string>& args) {
+    double quickest = 1e9;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        RunProcess(args);
+        quickest = std::min(quickest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["quickest_ms"] = quickest;
+}
+
 void Headless() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -41,16 +58,19 @@ void Headless() {
 
 void GameToFirstFrame(benchmark::State& state) {
     Headless();
-    for (auto _ : state) RunProcess({KITLINE_GAME_FIRST_FRAME});
+    TimeRuns(state, {KITLINE_GAME_FIRST_FRAME});
 }
-BENCHMARK(GameToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GameToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Quickest);
 
 void StageDriverStartUp(benchmark::State& state) {
     Headless();
-    for (auto _ : state)
-        RunProcess({KITLINE_STAGE_DRIVER, "--stage", "stages/stage-06.json", "--headless", "--frames", "0"});
+    TimeRuns(state, {KITLINE_STAGE_DRIVER, "--stage", "stages/stage-06.json", "--headless", "--frames", "0"});
 }
-BENCHMARK(StageDriverStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StageDriverStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Quickest);
 
 }  // namespace
 
