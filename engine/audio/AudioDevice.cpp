@@ -1,11 +1,11 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,36 +46,37 @@ AudioDevice* AudioDevice::IfOpen() {
 }
 
 bool AudioDevice::Open() {
+    if (MixerLibrary::Load() == nullptr) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Error("Audio device: SDL audio could not start: {}", SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::Error("Audio device: could not be opened: {}", Mix_GetError());
-        Mix_Quit();
+    Mixer().Init(MIX_INIT_OGG);
+    if (Mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log::Error("Audio device: could not be opened: {}", SDL_GetError());
+        Mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+    channels_.resize(static_cast<std::size_t>(Mixer().AllocateChannels(kFirstChannels)));
     return true;
 }
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    Mixer().HaltChannel(-1);
     channels_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().CloseAudio();
+    Mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int AudioDevice::FreeChannel() {
     for (std::size_t i = 0; i < channels_.size(); ++i)
-        if (Mix_Playing(static_cast<int>(i)) == 0) return static_cast<int>(i);
+        if (Mixer().Playing(static_cast<int>(i)) == 0) return static_cast<int>(i);
     if (channels_.size() >= kMaxChannels) return -1;
     std::size_t first = channels_.size();
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(first * 2))));
+    channels_.resize(static_cast<std::size_t>(Mixer().AllocateChannels(static_cast<int>(first * 2))));
     return channels_.size() > first ? static_cast<int>(first) : -1;
 }
 
@@ -86,9 +87,9 @@ AudioDevice::VoiceId AudioDevice::Start(Voice voice, bool loop, float volume) {
         log::Warn("Audio device: all {} channels busy, {} not played", channels_.size(), voice.clip->Name());
         return {};
     }
-    Mix_Volume(channel, ToMixVolume(volume));
-    if (Mix_PlayChannel(channel, voice.clip->Chunk(), loop ? -1 : 0) < 0) {
-        log::Warn("Audio device: {} could not be played: {}", voice.clip->Name(), Mix_GetError());
+    Mixer().Volume(channel, ToMixVolume(volume));
+    if (Mixer().PlayChannel(channel, voice.clip->Chunk(), loop ? -1 : 0) < 0) {
+        log::Warn("Audio device: {} could not be played: {}", voice.clip->Name(), SDL_GetError());
         return {};
     }
     Channel& slot = channels_[static_cast<std::size_t>(channel)];
@@ -99,30 +100,30 @@ AudioDevice::VoiceId AudioDevice::Start(Voice voice, bool loop, float volume) {
 
 bool AudioDevice::IsActive(VoiceId id) const {
     if (!id.Valid() || id.channel >= static_cast<int>(channels_.size())) return false;
-    return channels_[static_cast<std::size_t>(id.channel)].serial == id.serial && Mix_Playing(id.channel) != 0;
+    return channels_[static_cast<std::size_t>(id.channel)].serial == id.serial && Mixer().Playing(id.channel) != 0;
 }
 
 void AudioDevice::Halt(VoiceId id) {
     if (!IsActive(id)) return;
-    Mix_HaltChannel(id.channel);
+    Mixer().HaltChannel(id.channel);
     channels_[static_cast<std::size_t>(id.channel)].voice = {};
 }
 
 void AudioDevice::HaltAllOf(const AudioSource& source) {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         if (channels_[i].voice.source.Get() != &source) continue;
-        Mix_HaltChannel(static_cast<int>(i));
+        Mixer().HaltChannel(static_cast<int>(i));
         channels_[i].voice = {};
     }
 }
 
 void AudioDevice::SetVolume(VoiceId id, float volume) {
-    if (IsActive(id)) Mix_Volume(id.channel, ToMixVolume(volume));
+    if (IsActive(id)) Mixer().Volume(id.channel, ToMixVolume(volume));
 }
 
 float AudioDevice::AppliedVolume(VoiceId id) const {
     if (!IsActive(id)) return 0;
-    return static_cast<float>(Mix_Volume(id.channel, -1)) / MIX_MAX_VOLUME;
+    return static_cast<float>(Mixer().Volume(id.channel, -1)) / MIX_MAX_VOLUME;
 }
 
 void AudioDevice::ApplyVolumes(const AudioSource* only) {

@@ -41,6 +41,9 @@ Platform::Platform(const PlatformOptions& options) : display_(options.display) {
     }
     // The software renderer is the reference picture; a window may use the graphics card.
     bool software = headless || options.softwareRenderer;
+    // The software renderer's picture goes to the window as it is, not through a GL texture:
+    // without a graphics card that texture is drawn in software again, every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : 0);
     if (renderer_ == nullptr && !software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {

@@ -31,6 +31,27 @@ SDL_Rect Covering(PixelRect r) {
     return {left, top, right - left, bottom - top};
 }
 
+// True when every pixel of the picture covers fully: no alpha below opaque, no colour key.
+// Formats other than 32-bit ones with alpha are taken at their word only when they have
+// no alpha at all.
+bool IsOpaque(SDL_Surface& picture) {
+    const SDL_PixelFormat& format = *picture.format;
+    if (SDL_HasColorKey(&picture) || format.palette != nullptr) return false;
+    if (format.Amask == 0) return true;
+    if (format.BytesPerPixel != 4 || SDL_LockSurface(&picture) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < picture.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x)
+            if ((row[x] & format.Amask) != format.Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(&picture);
+    return opaque;
+}
+
 }  // namespace
 
 Renderer::Renderer(Scene& scene, Platform& platform)
@@ -43,7 +64,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::RenderFrame() {
     if (!PrepareFrameTarget()) return;
-    SDL_SetRenderTarget(native_, frame_->Native());
+    SDL_SetRenderTarget(native_, frame_ ? frame_->Native() : nullptr);
     SDL_RenderSetClipRect(native_, nullptr);
     SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_NONE);
     SetDrawColor(native_, barColor_);
@@ -56,7 +77,6 @@ void Renderer::RenderFrame() {
         if (camera == world && debugOverlay_) DrawDebugLines(*camera);
     }
     SDL_RenderSetClipRect(native_, nullptr);
-    SDL_SetRenderTarget(native_, nullptr);
     Present();
     sprites_.EndFrame();
 }
@@ -64,14 +84,32 @@ void Renderer::RenderFrame() {
 bool Renderer::PrepareFrameTarget() {
     ScreenSize size = platform_.Size();
     if (size.width <= 0 || size.height <= 0) return false;  // minimised: nothing to draw
-    if (!frame_ || !(size == size_)) {
+    size_ = size;
+    if (DrawsStraightToWindow()) {
+        frame_.reset();
+        return true;
+    }
+    if (!frame_ || frame_->Width() != size.width || frame_->Height() != size.height) {
         frame_.reset();
         frame_ = CreateTargetTexture(size.width, size.height);
         if (!frame_) return false;
         SDL_SetTextureBlendMode(frame_->Native(), SDL_BLENDMODE_NONE);
-        size_ = size;
     }
     return true;
+}
+
+Uint32 Renderer::TextureFormat() const {
+    if (!DrawsStraightToWindow()) return SDL_PIXELFORMAT_UNKNOWN;
+    switch (SDL_GetWindowPixelFormat(SDL_RenderGetWindow(native_))) {
+        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+        default: return SDL_PIXELFORMAT_UNKNOWN;
+    }
+}
+
+bool Renderer::DrawsStraightToWindow() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(native_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::vector<Drawable*> Renderer::VisibleDrawables() const {
@@ -106,19 +144,22 @@ void Renderer::DrawDebugLines(const Camera& camera) {
 }
 
 void Renderer::Present() {
-    SDL_SetRenderDrawColor(native_, 0, 0, 0, 255);
-    SDL_RenderClear(native_);
-    SDL_RenderCopy(native_, frame_->Native(), nullptr, nullptr);
+    if (frame_) {
+        // The frame covers the whole window and replaces what was there.
+        SDL_SetRenderTarget(native_, nullptr);
+        SDL_RenderCopy(native_, frame_->Native(), nullptr, nullptr);
+    }
     SDL_RenderPresent(native_);
+    drawn_ = true;
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
-    if (!frame_) {
+    if (!drawn_) {
         log::Error("screenshot {}: no frame has been drawn yet", file.string());
         return false;
     }
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size_.width, size_.height, 24, SDL_PIXELFORMAT_RGB24));
-    SDL_SetRenderTarget(native_, frame_->Native());
+    SDL_SetRenderTarget(native_, frame_ ? frame_->Native() : nullptr);
     bool read = shot && SDL_RenderReadPixels(native_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(native_, nullptr);
     if (!read || IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
@@ -143,7 +184,10 @@ void Renderer::DrawTexture(const Texture& texture, PixelRect destination, Color 
                            bool flipY) {
     SDL_Color c = ToSdl(tint);
     SDL_Texture* native = texture.Native();
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    // Blending an opaque picture at full alpha gives the picture itself, at a cost. Turned,
+    // its edges cover pixels only in part, so it blends.
+    bool covers = texture.Opaque() && c.a == 255 && angleDegrees == 0;
+    SDL_SetTextureBlendMode(native, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(native, c.a);
     SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
@@ -174,13 +218,17 @@ void Renderer::FillCircle(Vec2 centre, float radius, Color color) {
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface& picture) {
-    SDL_Texture* native = SDL_CreateTextureFromSurface(native_, &picture);
+    Uint32 format = TextureFormat();
+    SurfacePtr converted;
+    if (format != SDL_PIXELFORMAT_UNKNOWN && picture.format->format != format)
+        converted.reset(SDL_ConvertSurfaceFormat(&picture, format, 0));
+    SDL_Texture* native = SDL_CreateTextureFromSurface(native_, converted ? converted.get() : &picture);
     if (native == nullptr) {
         log::Error("cannot make a {}x{} texture: {}", picture.w, picture.h, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    return std::make_unique<Texture>(native, life_);
+    return std::make_unique<Texture>(native, life_, IsOpaque(picture));
 }
 
 std::unique_ptr<Texture> Renderer::CreateTargetTexture(int width, int height) {

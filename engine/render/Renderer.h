@@ -7,8 +7,10 @@
 //   3. over the world camera (the last one drawn that sees the world layer), the debug
 //      lines, when the overlay is on;
 //   4. the frame is presented.
-// The frame is drawn into an offscreen texture first, so a screenshot can read it back at
-// any time until the next frame is drawn.
+// A screenshot reads the last frame back at any time until the next one is drawn. The
+// software renderer draws straight into the window's own pixels, which stay readable after
+// present; other renderers draw into an offscreen frame copied to the window, because
+// their window's pixels are undefined once presented.
 //
 // The drawing calls below take screen pixels, origin at the top left.
 #include "engine/render/Camera.h"
@@ -16,6 +18,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/DebugLine.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,6 +76,11 @@ public:
 
 private:
     bool PrepareFrameTarget();
+    bool DrawsStraightToWindow() const;
+    // Drawing into a window's pixels, textures take the window's channel order: the
+    // software renderer blends same-order pixels on its fast path, and exactly as it
+    // blends them into an offscreen frame. Unknown: the picture's own format.
+    std::uint32_t TextureFormat() const;
     std::vector<Drawable*> VisibleDrawables() const;
     void DrawCamera(const Camera& camera, const std::vector<Drawable*>& drawables);
     void DrawDebugLines(const Camera& camera);
@@ -84,7 +92,8 @@ private:
     Platform& platform_;
     SDL_Renderer* native_;
     TextureCache sprites_;
-    std::unique_ptr<Texture> frame_;
+    std::unique_ptr<Texture> frame_;  // null while drawing straight to the window
+    bool drawn_ = false;
     ScreenSize size_;
     Color barColor_{0, 0, 0, 1};
     std::function<std::vector<DebugLine>()> debugLines_;

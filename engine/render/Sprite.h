@@ -36,6 +36,8 @@ public:
     explicit Sprite(Key) {}
 
 private:
+    // The picture drawn in `bands` horizontal bands at once; null when any band fails.
+    SurfacePtr RasteriseInBands(int width, int height, int bands) const;
 
     std::filesystem::path file_;
     std::string svg_;

@@ -4,7 +4,8 @@
 
 namespace kl {
 
-Texture::Texture(SDL_Texture* native, std::weak_ptr<const void> owner) : native_(native), owner_(std::move(owner)) {
+Texture::Texture(SDL_Texture* native, std::weak_ptr<const void> owner, bool opaque)
+    : native_(native), owner_(std::move(owner)), opaque_(opaque) {
     SDL_QueryTexture(native_, nullptr, nullptr, &width_, &height_);
 }
 

@@ -156,6 +156,53 @@ TEST_F(RendererTest, TheNodeTurnsTheSpriteCounterClockwise) {
     EXPECT_EQ(frame.At(270, 480 - 24), kBlue);
 }
 
+TEST_F(RendererTest, TurnedOpaqueSpritesLeaveWhatIsBehindTheirCorners) {
+    // Thin and tall like rope links, turned a little or a lot: the corners of their
+    // bounding boxes they do not cover keep the background.
+    auto red = Square("red", kRed);
+    float x = -2.5f;
+    for (float degrees : {1.0f, 3.0f, 7.0f, 20.0f, 45.0f, 160.0f}) {
+        auto& link = Place(red, {x, 9.5f, 0});
+        link.GetNode().SetEulerAngles({0, 0, degrees});
+        link.SetSizeOverride({0.1f, 0.4f});
+        x += 1;
+    }
+    Png frame = Frame();
+    int black = 0, reds = 0;
+    for (int py = 0; py < frame.Height(); ++py)
+        for (int px = 0; px < frame.Width(); ++px) {
+            black += frame.At(px, py) == kBlack ? 1 : 0;
+            reds += frame.At(px, py) == kRed ? 1 : 0;
+        }
+    EXPECT_EQ(black, 0);
+    EXPECT_GT(reds, 6 * 200);
+}
+
+TEST_F(RendererTest, ATextureKnowsWhetherEveryPixelCovers) {
+    struct Case {
+        Uint32 format;
+        Uint32 pixel;
+        bool opaque;
+    };
+    for (Case c : {Case{SDL_PIXELFORMAT_RGBA32, 0xffffffff, true}, Case{SDL_PIXELFORMAT_RGBA32, 0x80ffffff, false},
+                   Case{SDL_PIXELFORMAT_RGB888, 0x00123456, true}}) {
+        SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, c.format));
+        ASSERT_NE(picture, nullptr);
+        SDL_FillRect(picture.get(), nullptr, 0xffffffff);
+        static_cast<Uint32*>(picture->pixels)[4] = c.pixel;  // one pixel on the second row
+        auto texture = Render().CreateTexture(*picture);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Opaque(), c.opaque) << std::hex << c.pixel;
+    }
+}
+
+TEST_F(RendererTest, AScreenshotReadsTheLatestFrame) {
+    auto& square = Place(Square("red", kRed), {0, 9.5f, 0});
+    EXPECT_EQ(Frame().At(270, 480), kRed);
+    square.SetEnabled(false);
+    EXPECT_EQ(Frame().At(270, 480), kBackground);
+}
+
 TEST_F(RendererTest, AnSvgIsRasterisedAtTheSizeItIsDrawn) {
     // A 10 x 10 px picture split into red and green halves, drawn ten times its size: a
     // stretched bitmap would blur the seam, a rasterised SVG keeps it one pixel sharp.
