@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenGroup.h"
 
 namespace kl {
@@ -20,6 +21,14 @@ void Image::Describe(content::Fields<Image>& f) {
     f.Field("sortOrder", &Image::sortOrder);
 }
 
+void RectTransform::Describe(content::Fields<RectTransform>& f) {
+    f.Field("anchorMin", &RectTransform::anchorMin);
+    f.Field("anchorMax", &RectTransform::anchorMax);
+    f.Field("pivot", &RectTransform::pivot);
+    f.Field("anchoredPosition", &RectTransform::anchoredPosition);  // canvas units
+    f.Field("size", &RectTransform::size);                          // canvas units
+}
+
 void Button::Describe(content::Fields<Button>& f) {
     f.Field("size", &Button::size);  // UI units
     f.Handler("onClick", &Button::OnClick);
@@ -29,6 +38,7 @@ void RegisterUiComponents(content::Registry& registry) {
     registry.Add<ScreenGroup>("ScreenGroup");
     registry.Add<Image>("Image");
     registry.Add<Button>("Button");
+    registry.Add<RectTransform>("RectTransform");
 }
 
 }  // namespace kl
