@@ -19,6 +19,7 @@ void Image::Describe(content::Fields<Image>& f) {
     f.Field("color", &Image::color);
     f.Field("size", &Image::size);  // UI units
     f.Field("sortOrder", &Image::sortOrder);
+    f.Field("raycastTarget", &Image::raycastTarget);
 }
 
 void RectTransform::Describe(content::Fields<RectTransform>& f) {
@@ -31,6 +32,8 @@ void RectTransform::Describe(content::Fields<RectTransform>& f) {
 
 void Button::Describe(content::Fields<Button>& f) {
     f.Field("size", &Button::size);  // UI units
+    f.Field("interactable", &Button::interactable);
+    f.Field("disabledColor", &Button::disabledColor);
     f.Handler("onClick", &Button::OnClick);
 }
 
