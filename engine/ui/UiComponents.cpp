@@ -1,10 +1,14 @@
 #include "engine/ui/UiComponents.h"
 
+#include "engine/content/Handlers.h"
 #include "engine/content/Registry.h"
+#include "engine/ui/ActiveToggle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/Slider.h"
 
 namespace kl {
 
@@ -37,11 +41,51 @@ void Button::Describe(content::Fields<Button>& f) {
     f.Handler("onClick", &Button::OnClick);
 }
 
+void Slider::Describe(content::Fields<Slider>& f) {
+    f.Field("minValue", &Slider::minValue);
+    f.Field("maxValue", &Slider::maxValue);
+    f.Field("value", &Slider::value);
+    f.Field("wholeNumbers", &Slider::wholeNumbers);
+    f.Field("interactable", &Slider::interactable);
+    f.Field("sortOrder", &Slider::sortOrder);
+    f.Field("size", &Slider::size);  // UI units
+    f.Ref("fillRect", &Slider::fillRect);
+    f.Ref("handleRect", &Slider::handleRect);
+    f.Handler("onValueChanged", &Slider::OnValueChanged);
+}
+
+void ActiveToggle::Describe(content::Fields<ActiveToggle>& f) { f.Ref("panel", &ActiveToggle::panel); }
+
+void GridLayout::Describe(content::Fields<GridLayout>& f) {
+    f.Field("cellSize", &GridLayout::cellSize);
+    f.Field("spacing", &GridLayout::spacing);
+    f.Field("padding", &GridLayout::padding);
+    f.Field("columns", &GridLayout::columns);
+    f.Enum("startCorner", &GridLayout::startCorner,
+           {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight},
+            {"LowerLeft", Corner::LowerLeft}, {"LowerRight", Corner::LowerRight}});
+    f.Field("centreRows", &GridLayout::centreRows);
+}
+
+void VerticalLayout::Describe(content::Fields<VerticalLayout>& f) {
+    f.Field("spacing", &VerticalLayout::spacing);
+    f.Field("padding", &VerticalLayout::padding);
+    f.Field("stretchWidth", &VerticalLayout::stretchWidth);
+    f.Field("sideMargin", &VerticalLayout::sideMargin);
+}
+
 void RegisterUiComponents(content::Registry& registry) {
     registry.Add<ScreenGroup>("ScreenGroup");
     registry.Add<Image>("Image");
     registry.Add<Button>("Button");
     registry.Add<RectTransform>("RectTransform");
+    registry.Add<Slider>("Slider");
+    registry.Add<ActiveToggle>("ActiveToggle");
+    registry.Add<GridLayout>("GridLayout");
+    registry.Add<VerticalLayout>("VerticalLayout");
+    content::Handlers::Add<ActiveToggle>("ActiveToggle.Show", &ActiveToggle::Show);
+    content::Handlers::Add<ActiveToggle>("ActiveToggle.Hide", &ActiveToggle::Hide);
+    content::Handlers::Add<ActiveToggle>("ActiveToggle.Toggle", &ActiveToggle::Toggle);
 }
 
 }  // namespace kl
