@@ -6,7 +6,7 @@ class Registry;
 
 namespace kl {
 
-// Registers "ScreenGroup", "Image" and "Button".
+// Registers "ScreenGroup", "Image", "Button" and "Label".
 void RegisterUiComponents(content::Registry& registry);
 
 }  // namespace kl
