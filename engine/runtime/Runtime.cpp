@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiComponents.h"
 
 #include <chrono>
@@ -24,6 +25,7 @@ Runtime::Runtime(RuntimeOptions options) {
     RegisterPhysicsComponents(components_);
     RegisterUiComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
+    assets_.RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);
     if (options.display != Display::None) {
         platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
         scene_.Provide(*platform_);
