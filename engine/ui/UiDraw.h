@@ -6,7 +6,8 @@ namespace kl {
 
 class Renderer;
 
-// A block of `color` centred on `centre`, `size` pixels, blended over what is there.
+// A block of `color` centred on `centre`, `size` pixels (out to whole pixels), blended over
+// what is there.
 void FillPixelRect(Renderer& renderer, Vec2 centre, Vec2 size, Color color);
 
 }  // namespace kl
