@@ -5,24 +5,16 @@
 //   screen_preview                                   a window, run until it is closed
 //   screen_preview --shot FILE [--size WxH] [--show rename|dialog|loading]
 //                                                    headless: one picture of that state
-#include "engine/content/Loader.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
-#include "game/core/CoreComponents.h"
-#include "game/online/OnlineComponents.h"
 #include "game/online/OnlineServices.h"
-#include "game/screens/CustomUI.h"
-#include "game/screens/RenameUI.h"
-#include "game/screens/ScreenComponents.h"
 #include "game/screens/SystemUI.h"
-#include "tests/game/screens/StageLoadProbe.h"
+#include "tests/game/screens/TestScreen.h"
 #include "tests/support/SdlEvents.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace kl {
@@ -33,19 +25,6 @@ struct Options {
     int width = 540, height = 960;
     std::string show;
 };
-
-Node* Search(Node& node, std::string_view name) {
-    if (node.Name() == name) return &node;
-    for (int i = 0; i < node.ChildCount(); ++i)
-        if (Node* found = Search(node.Child(i), name)) return found;
-    return nullptr;
-}
-
-Node& NodeNamed(Scene& scene, std::string_view name) {
-    for (int i = 0; i < scene.RootCount(); ++i)
-        if (Node* found = Search(scene.Root(i), name)) return *found;
-    throw std::runtime_error("the test screen has no node " + std::string(name));
-}
 
 // Pretends to load a stage: the overlay's two events, 1.5 s apart.
 Routine PretendLoad(StageLoadProbe& loader) {
@@ -91,18 +70,7 @@ int Preview(const Options& options) {
     Display display = options.shot.empty() ? Display::Window : Display::Headless;
     Runtime runtime({display, options.width, options.height});
     OnlineServices online(runtime);
-    RegisterCoreComponents(runtime.Components());
-    RegisterCoreAssets(runtime.GetAssets());
-    RegisterOnlineComponents(runtime.Components());
-    RegisterScreenComponents(runtime.Components());
-    runtime.Components().Add<StageLoadProbe>("StageLoadProbe");
-    std::ifstream file(SCREENS_SCENE);
-    std::stringstream text;
-    text << file.rdbuf();
-    content::Loader loader(runtime.Components(), &runtime.GetAssets());
-    auto screens = loader.Parse(text.str(), "screens.json");
-    if (!screens) return 1;
-    runtime.GetScene().Instantiate(*screens, nullptr);
+    LoadTestScreen(runtime);
     runtime.StepFrame();
     WireButtons(runtime.GetScene());
     if (display == Display::Window) {

@@ -1,25 +1,18 @@
 #pragma once
-// The test screen (screens.json beside this file) on a headless 540 x 960 run time with the
-// audio service, a backend session on a recording client, the yes/no dialog, the loading
-// overlay and the rename dialog. Input arrives as real SDL events: canvas point (x, y) is
+// The test screen (TestScreen.h) on a headless 540 x 960 run time with the audio service, a
+// backend session on a recording client, the yes/no dialog, the loading overlay and the
+// rename dialog. Input arrives as real SDL events: canvas point (x, y) is
 // screen pixel (270 + x, 480 - y).
 #include "engine/audio/AudioClip.h"
-#include "engine/content/Loader.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/Store.h"
-#include "game/core/CoreComponents.h"
 #include "game/online/BackendLogin.h"
-#include "game/online/OnlineComponents.h"
-#include "game/screens/ScreenComponents.h"
 #include "tests/game/online/BackendLoginFixture.h"
-#include "tests/game/screens/StageLoadProbe.h"
+#include "tests/game/screens/TestScreen.h"
 #include "tests/support/SdlEvents.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace kl {
 
@@ -33,18 +26,7 @@ protected:
         scene.Provide<GameBackendClient>(client);
         scene.Provide<RandomSource>(random);
         scene.Provide(device);
-        RegisterCoreComponents(runtime.Components());
-        RegisterCoreAssets(runtime.GetAssets());
-        RegisterOnlineComponents(runtime.Components());
-        RegisterScreenComponents(runtime.Components());
-        runtime.Components().Add<StageLoadProbe>("StageLoadProbe");
-        std::ifstream file(SCREENS_SCENE);
-        std::stringstream text;
-        text << file.rdbuf();
-        content::Loader loader(runtime.Components(), &runtime.GetAssets());
-        auto screens = loader.Parse(text.str(), "screens.json");
-        EXPECT_NE(screens, nullptr);
-        if (screens) scene.Instantiate(*screens, nullptr);
+        LoadTestScreen(runtime);
         runtime.StepFrame();
     }
 
@@ -54,19 +36,7 @@ protected:
         EXPECT_NE(found, nullptr);
         return *found;
     }
-    // A node by name, inactive ones included.
-    Node& NodeNamed(std::string_view name) {
-        Scene& scene = runtime.GetScene();
-        for (int i = 0; i < scene.RootCount(); ++i)
-            if (Node* found = Search(scene.Root(i), name)) return *found;
-        throw std::runtime_error("no node named " + std::string(name));
-    }
-    static Node* Search(Node& node, std::string_view name) {
-        if (node.Name() == name) return &node;
-        for (int i = 0; i < node.ChildCount(); ++i)
-            if (Node* found = Search(node.Child(i), name)) return found;
-        return nullptr;
-    }
+    Node& NodeNamed(std::string_view name) { return kl::NodeNamed(runtime.GetScene(), name); }
 
     void Click(Vec2 canvas) {
         test_input::PushClick(ScreenPoint(canvas));
