@@ -9,6 +9,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/online/BackendLogin.h"
 #include "game/online/OnlineServices.h"
 #include "game/screens/SystemUI.h"
 #include "tests/game/screens/TestScreen.h"
@@ -42,6 +44,10 @@ void WireButtons(Scene& scene) {
     auto& loader = *scene.FindFirst<StageLoadProbe>();
     NodeNamed(scene, "play").Get<Button>()->OnClick.Add([&loader] { loader.StartRoutine(PretendLoad(loader)); });
     NodeNamed(scene, "ask").Get<Button>()->OnClick.Add(Ask);
+    // The name line follows renames, as the in-game screen's does.
+    Label& name = *NodeNamed(scene, "playerName").Get<Label>();
+    name.SetText(BackendLogin::Instance()->PlayerDisplayName());
+    BackendLogin::Instance()->OnPlayerDisplayNameUpdated.Add([&name](const std::string& n) { name.SetText(n); });
 }
 
 // Brings the screen to the asked state as a player would, through pushed SDL events.
