@@ -20,7 +20,7 @@ inline Vec2 ScreenPoint(Vec2 canvas) { return {270 + canvas.x, 480 - canvas.y}; 
 
 class ScreensFixture : public testing::Test {
 protected:
-    ScreensFixture() {
+    explicit ScreensFixture(RuntimeOptions screen = {Display::Headless, 540, 960}) : runtime(screen) {
         Scene& scene = runtime.GetScene();
         scene.Provide(store);
         scene.Provide<GameBackendClient>(client);
@@ -49,7 +49,7 @@ protected:
         return names;
     }
 
-    Runtime runtime{{Display::Headless, 540, 960}};
+    Runtime runtime;
     Store store{testing_files::FreshFileForThisTest(".store.json")};
     FakeBackendClient client;
     FixedRandomSource random;
