@@ -1,6 +1,6 @@
 #pragma once
-// A text of the user interface, laid out inside its box: `size` UI units centred on its
-// node, times the node's scale. `fontSize` is the face's em in UI units (about 64 for
+// A text of the user interface, laid out inside its box: its node's RectTransform, or
+// without one `size` UI units centred on its node, times the node's scale. `fontSize` is the face's em in UI units (about 64 for
 // titles, 40 for headings, 28 for body and 22 for small print on the 540 x 960 canvas);
 // glyphs come from `font` (a fontconfig name) and the fallbacks of FontSet.h, so text in any
 // script shows; malformed UTF-8 shows U+FFFD. Its drawn alpha is its colour's alpha times
@@ -76,6 +76,8 @@ private:
     };
 
     int PixelSize(float pixelsPerUnit) const;
+    // The box in UI units before the node's scale.
+    Vec2 BoxSize() const;
     FontSet& Fonts() const;
     std::unique_ptr<Texture> DrawRun(Renderer& renderer, const GlyphRun& run, int pixelSize);
 

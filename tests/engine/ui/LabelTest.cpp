@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/Utf8.h"
 #include "tests/engine/render/Pictures.h"
@@ -72,6 +73,21 @@ TEST_F(LabelTest, ItsInkStaysInsideItsBoxOnTheAlignedSide) {
     frame = Frame();
     EXPECT_GT(Ink(frame, 370, 280, 470, 330), 200);  // the bottom right corner
     EXPECT_EQ(Ink(frame, 70, 230, 270, 330), 0);
+}
+
+TEST_F(LabelTest, ARectTransformGivesTheBoxInsteadOfItsSize) {
+    Node& node = Scene().CreateNode("name");
+    auto& rect = node.Add<RectTransform>();
+    rect.SetSize({200, 60});
+    rect.SetAnchoredPosition({-100, 300});  // canvas x -200..0, y 270..330: screen x 70..270, y 150..210
+    Label& label = Place(node, "Kit", {500, 500});
+    label.SetAlignment(TextAlign::Right, TextAlignVertical::Top);
+    Png frame = Frame();
+    ASSERT_TRUE(frame.Loaded());
+    EXPECT_GT(Ink(frame, 170, 150, 270, 200), 200);
+    EXPECT_EQ(Ink(frame, 271, 0, 540, 960), 0);
+    EXPECT_EQ(Ink(frame, 0, 0, 169, 960), 0);
+    EXPECT_EQ(Ink(frame, 0, 0, 540, 149), 0);
 }
 
 TEST_F(LabelTest, NestedScreenGroupsMultiplyTheDrawnAlpha) {
