@@ -62,11 +62,10 @@ Vec2 Label::BoxSize() const {
 float Label::DrawnAlpha() const { return color.a * ScreenGroup::AlphaAbove(GetNode()); }
 
 const TextLayout& Label::Layout(float pixelsPerUnit) const {
-    if (pixelsPerUnit > 0) pixelsPerUnit_ = pixelsPerUnit;
+    float perUnit = pixelsPerUnit > 0 ? pixelsPerUnit : pixelsPerUnit_;
     Vec2 box = BoxSize();
-    LayoutKey key{text, font, PixelSize(pixelsPerUnit_),
-                  TextBox{box.x * pixelsPerUnit_, box.y * pixelsPerUnit_, alignment, verticalAlignment, wrap,
-                          verticalOverflow}};
+    LayoutKey key{text, font, PixelSize(perUnit),
+                  TextBox{box.x * perUnit, box.y * perUnit, alignment, verticalAlignment, wrap, verticalOverflow}};
     if (!(key == laidOut_)) {
         layout_ = LayOutText(Fonts(), utf8::Decode(text), key.pixelSize, key.box);
         laidOut_ = std::move(key);
@@ -87,8 +86,8 @@ void Label::Draw(Renderer& renderer, const View& view) {
     Color tint = color;
     tint.a = DrawnAlpha();
     if (text.empty() || tint.a <= 0) return;
-    float perUnit = view.PixelsPerUnit();
-    const TextLayout& layout = Layout(perUnit);
+    pixelsPerUnit_ = view.PixelsPerUnit();
+    const TextLayout& layout = Layout(pixelsPerUnit_);
     int pixelSize = laidOut_.pixelSize;
     if (texturesKey_ != std::make_pair(font, pixelSize)) {
         textures_.clear();

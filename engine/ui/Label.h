@@ -60,8 +60,9 @@ public:
     float TextWidth(std::string_view prefix) const;
     // The alpha it is drawn with: its own times its screen groups'.
     float DrawnAlpha() const;
-    // The glyph runs in pixels from the box's top left, at `pixelsPerUnit` screen pixels a UI unit.
-    const TextLayout& Layout(float pixelsPerUnit = 1) const;
+    // The glyph runs in pixels from the box's top left, at `pixelsPerUnit` screen pixels a UI
+    // unit; by default as last drawn (1 before the first draw).
+    const TextLayout& Layout(float pixelsPerUnit = 0) const;
     // How many glyph runs it has drawn into textures so far.
     std::size_t RunsDrawn() const { return runsDrawn_; }
     void Draw(Renderer& renderer, const View& view) override;
@@ -96,7 +97,7 @@ private:
     mutable std::string fontsFor_;
     mutable LayoutKey laidOut_;
     mutable TextLayout layout_;
-    mutable float pixelsPerUnit_ = 1;
+    float pixelsPerUnit_ = 1;  // as last drawn
     // The textures of the runs last drawn, all at `texturesKey_`'s font and pixel size.
     std::map<GlyphRun, std::unique_ptr<Texture>> textures_;
     std::pair<std::string, int> texturesKey_;

@@ -161,6 +161,19 @@ TEST_F(LabelTest, TextWidthMeasuresAPrefixInUiUnits) {
     EXPECT_NEAR(label.TextWidth(label.Text()), 2 * four, 2);
 }
 
+TEST(LabelOnALargeWindow, DrawsAtTheWindowsPixelSizeAndMeasuresInUiUnits) {
+    Runtime runtime{{Display::Headless, 1080, 1920}};  // two pixels a UI unit
+    auto& camera = runtime.GetScene().CreateNode("UI Camera").Add<Camera>();
+    camera.SetOrthographicSize(480);
+    camera.SetCulling(CullingMask::UI);
+    auto& label = runtime.GetScene().CreateNode("name").Add<Label>();
+    label.SetText("Kitline");
+    float atOne = label.Layout(1).width;
+    runtime.StepFrame();
+    EXPECT_NEAR(label.Layout().width, 2 * atOne, 3);
+    EXPECT_NEAR(label.TextWidth("Kitline"), atOne, 1.5f);
+}
+
 TEST_F(LabelTest, ContentSetsItsFields) {
     content::Loader loader{runtime.Components()};
     auto screen = loader.Parse(R"({"nodes": [{"id": "t", "name": "Title", "components": [
