@@ -29,6 +29,7 @@ void Label::Describe(content::Fields<Label>& f) {
            {{"Overflow", TextOverflow::Overflow}, {"Truncate", TextOverflow::Truncate}});
     f.Field("size", &Label::size);  // UI units, without a RectTransform
     f.Field("sortOrder", &Label::sortOrder);
+    f.Field("raycastTarget", &Label::raycastTarget);
 }
 
 bool Label::LayoutKey::operator==(const LayoutKey& o) const {
@@ -58,6 +59,14 @@ Vec2 Label::BoxSize() const {
     if (const auto* rect = GetNode().Get<RectTransform>()) return rect->RectSize();
     return size;
 }
+
+Vec2 Label::ScaledBoxSize() const {
+    Vec2 box = BoxSize();
+    Vec3 scale = GetNode().WorldScale();
+    return {std::abs(box.x * scale.x), std::abs(box.y * scale.y)};
+}
+
+bool Label::HitBy(Vec2 screen) const { return raycastTarget && UiHit(*this, ScaledBoxSize(), screen); }
 
 float Label::DrawnAlpha() const { return color.a * ScreenGroup::AlphaAbove(GetNode()); }
 
@@ -97,7 +106,7 @@ void Label::Draw(Renderer& renderer, const View& view) {
     // stretches the drawn runs.
     Vec3 scale = GetNode().WorldScale();
     Vec2 box = BoxSize();
-    Rect drawn = UiRectOf(GetNode(), {std::abs(box.x * scale.x), std::abs(box.y * scale.y)});
+    Rect drawn = UiRectOf(GetNode(), ScaledBoxSize());
     Vec2 stretch{box.x > 0 ? drawn.width / box.x : std::abs(scale.x), box.y > 0 ? drawn.height / box.y : std::abs(scale.y)};
     Vec2 topLeft = view.ToScreen({drawn.x, drawn.y + drawn.height, 0});
     // Runs no longer in the text are let go; the same run twice in a text shares its texture.

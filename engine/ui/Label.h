@@ -9,6 +9,7 @@
 // The glyphs are drawn white into one texture per run at the pixel size the screen needs
 // and tinted when drawn: a new colour, alpha, alignment or position draws from the same
 // textures, and only a new text, font or size (the window's too) draws glyphs again.
+#include "engine/input/PointerTarget.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -28,7 +29,7 @@ template <class T>
 class Fields;
 }
 
-class Label : public Component, public Tinted, public Drawable {
+class Label : public Component, public Tinted, public Drawable, public PointerTarget {
 public:
     static void Describe(content::Fields<Label>& f);
 
@@ -55,6 +56,8 @@ public:
     int SortOrder() const override { return sortOrder; }
     void SetSortOrder(int order) { sortOrder = order; }
     Layer DrawLayer() const override { return Layer::UI; }
+    bool IsPointerTarget() const { return raycastTarget; }
+    void SetPointerTarget(bool on) { raycastTarget = on; }
 
     // The width of `prefix` on one line in UI units, as last drawn (where a caret after it goes).
     float TextWidth(std::string_view prefix) const;
@@ -66,6 +69,10 @@ public:
     // How many glyph runs it has drawn into textures so far.
     std::size_t RunsDrawn() const { return runsDrawn_; }
     void Draw(Renderer& renderer, const View& view) override;
+
+    bool HitBy(Vec2 screen) const override;
+    Layer PointerLayer() const override { return Layer::UI; }
+    int PointerOrder() const override { return sortOrder; }
 
 private:
     struct LayoutKey {
@@ -79,6 +86,8 @@ private:
     int PixelSize(float pixelsPerUnit) const;
     // The box in UI units before the node's scale.
     Vec2 BoxSize() const;
+    // With the node's scale, as drawn.
+    Vec2 ScaledBoxSize() const;
     FontSet& Fonts() const;
     std::unique_ptr<Texture> DrawRun(Renderer& renderer, const GlyphRun& run, int pixelSize);
 
@@ -92,6 +101,7 @@ private:
     TextOverflow verticalOverflow = TextOverflow::Overflow;
     Vec2 size{160, 40};
     int sortOrder = 0;
+    bool raycastTarget = true;
 
     mutable std::shared_ptr<FontSet> fonts_;
     mutable std::string fontsFor_;

@@ -4,6 +4,7 @@
 #include "engine/content/Loader.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenGroup.h"
@@ -159,6 +160,30 @@ TEST_F(LabelTest, TextWidthMeasuresAPrefixInUiUnits) {
     EXPECT_FLOAT_EQ(four, label.Layout().width);
     label.SetFontSize(56);
     EXPECT_NEAR(label.TextWidth(label.Text()), 2 * four, 2);
+}
+
+TEST_F(LabelTest, AButtonsOwnLabelPassesThePressOnAndALabelOverItStopsIt) {
+    Node& buttonNode = Scene().CreateNode("start");
+    auto& button = buttonNode.Add<Button>();
+    button.SetSize({200, 80});
+    int clicks = 0;
+    button.OnClick.Add([&] { ++clicks; });
+    Place(Scene().CreateNode("caption", &buttonNode), "Start", {200, 80});
+    auto click = [&] {
+        runtime.GetInput().InjectPointer(PointerPhase::Down, Input::kMousePointer, {270, 480});
+        runtime.GetInput().InjectPointer(PointerPhase::Up, Input::kMousePointer, {270, 480});
+        runtime.StepFrame();
+    };
+    click();
+    EXPECT_EQ(clicks, 1);
+
+    Label& notice = Place(Scene().CreateNode("notice"), "Coming soon", {300, 100});
+    notice.SetSortOrder(5);
+    click();
+    EXPECT_EQ(clicks, 1);
+    notice.SetPointerTarget(false);
+    click();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(LabelOnALargeWindow, DrawsAtTheWindowsPixelSizeAndMeasuresInUiUnits) {
