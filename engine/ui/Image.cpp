@@ -3,28 +3,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/UiDraw.h"
 #include "engine/ui/UiHit.h"
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <cmath>
 
 namespace kl {
-
-namespace {
-
-// An image without a sprite is a plain block of its colour (a dimmed backdrop, a bar).
-void FillRect(Renderer& renderer, Vec2 centre, Vec2 size, Color color) {
-    SDL_Renderer* native = renderer.Native();
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    SDL_SetRenderDrawBlendMode(native, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(native, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
-    SDL_FRect area{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
-    SDL_RenderFillRectF(native, &area);
-}
-
-}  // namespace
 
 Vec2 Image::SizeWithoutTransform() const {
     Vec2 own = size;
@@ -49,7 +33,8 @@ void Image::Draw(Renderer& renderer, const View& view) {
     Vec3 centre{rect.x + rect.width / 2, rect.y + rect.height / 2, 0};
     Vec2 pixels = Vec2{rect.width, rect.height} * view.PixelsPerUnit();
     if (sprite) return renderer.DrawSprite(*sprite, view.ToScreen(centre), pixels, tint);
-    FillRect(renderer, view.ToScreen(centre), pixels, tint);
+    // Without a sprite it is a plain block of its colour (a dimmed backdrop, a bar).
+    FillPixelRect(renderer, view.ToScreen(centre), pixels, tint);
 }
 
 bool Image::HitBy(Vec2 screen) const { return raycastTarget && UiHit(*this, SizeWithoutTransform(), screen); }

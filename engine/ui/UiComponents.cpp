@@ -5,6 +5,7 @@
 #include "engine/ui/ActiveToggle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -75,6 +76,17 @@ void VerticalLayout::Describe(content::Fields<VerticalLayout>& f) {
     f.Field("sideMargin", &VerticalLayout::sideMargin);
 }
 
+void InputField::Describe(content::Fields<InputField>& f) {
+    f.Ref("textComponent", &InputField::textComponent);
+    f.Ref("placeholder", &InputField::placeholder);
+    f.Field("characterLimit", &InputField::characterLimit);
+    f.Field("interactable", &InputField::interactable);
+    f.Field("sortOrder", &InputField::sortOrder);
+    f.Field("size", &InputField::size);  // UI units
+    f.Handler("onValueChanged", &InputField::OnValueChanged);
+    f.Handler("onEndEdit", &InputField::OnEndEdit);
+}
+
 void RegisterUiComponents(content::Registry& registry) {
     registry.Add<ScreenGroup>("ScreenGroup");
     registry.Add<Image>("Image");
@@ -85,6 +97,7 @@ void RegisterUiComponents(content::Registry& registry) {
     registry.Add<GridLayout>("GridLayout");
     registry.Add<VerticalLayout>("VerticalLayout");
     registry.Add<Label>("Label");
+    registry.Add<InputField>("InputField");
     content::Handlers::Add<ActiveToggle>("ActiveToggle.Show", &ActiveToggle::Show);
     content::Handlers::Add<ActiveToggle>("ActiveToggle.Hide", &ActiveToggle::Hide);
     content::Handlers::Add<ActiveToggle>("ActiveToggle.Toggle", &ActiveToggle::Toggle);
