@@ -1,9 +1,12 @@
 #include "engine/ui/Label.h"
 
+#include "engine/content/Fields.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Surface.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/UiHit.h"
 #include "engine/ui/Utf8.h"
 
 #include <SDL_ttf.h>
@@ -11,6 +14,23 @@
 #include <cmath>
 
 namespace kl {
+
+void Label::Describe(content::Fields<Label>& f) {
+    f.Field("text", &Label::text);
+    f.Field("font", &Label::font);  // a fontconfig name, "Comfortaa:bold"
+    f.Field("fontSize", &Label::fontSize);  // UI units
+    f.Field("color", &Label::color);
+    f.Enum("alignment", &Label::alignment,
+           {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}});
+    f.Enum("verticalAlignment", &Label::verticalAlignment,
+           {{"Top", TextAlignVertical::Top}, {"Middle", TextAlignVertical::Middle}, {"Bottom", TextAlignVertical::Bottom}});
+    f.Field("wrap", &Label::wrap);
+    f.Enum("verticalOverflow", &Label::verticalOverflow,
+           {{"Overflow", TextOverflow::Overflow}, {"Truncate", TextOverflow::Truncate}});
+    f.Field("size", &Label::size);  // UI units, without a RectTransform
+    f.Field("sortOrder", &Label::sortOrder);
+    f.Field("raycastTarget", &Label::raycastTarget);
+}
 
 bool Label::LayoutKey::operator==(const LayoutKey& o) const {
     return text == o.text && font == o.font && pixelSize == o.pixelSize && box.width == o.box.width &&
@@ -35,13 +55,26 @@ float Label::TextWidth(std::string_view prefix) const {
     return pixels / pixelsPerUnit_;
 }
 
+Vec2 Label::BoxSize() const {
+    if (const auto* rect = GetNode().Get<RectTransform>()) return rect->RectSize();
+    return size;
+}
+
+Vec2 Label::ScaledBoxSize() const {
+    Vec2 box = BoxSize();
+    Vec3 scale = GetNode().WorldScale();
+    return {std::abs(box.x * scale.x), std::abs(box.y * scale.y)};
+}
+
+bool Label::HitBy(Vec2 screen) const { return raycastTarget && UiHit(*this, ScaledBoxSize(), screen); }
+
 float Label::DrawnAlpha() const { return color.a * ScreenGroup::AlphaAbove(GetNode()); }
 
 const TextLayout& Label::Layout(float pixelsPerUnit) const {
-    if (pixelsPerUnit > 0) pixelsPerUnit_ = pixelsPerUnit;
-    LayoutKey key{text, font, PixelSize(pixelsPerUnit_),
-                  TextBox{size.x * pixelsPerUnit_, size.y * pixelsPerUnit_, alignment, verticalAlignment, wrap,
-                          verticalOverflow}};
+    float perUnit = pixelsPerUnit > 0 ? pixelsPerUnit : pixelsPerUnit_;
+    Vec2 box = BoxSize();
+    LayoutKey key{text, font, PixelSize(perUnit),
+                  TextBox{box.x * perUnit, box.y * perUnit, alignment, verticalAlignment, wrap, verticalOverflow}};
     if (!(key == laidOut_)) {
         layout_ = LayOutText(Fonts(), utf8::Decode(text), key.pixelSize, key.box);
         laidOut_ = std::move(key);
@@ -62,17 +95,20 @@ void Label::Draw(Renderer& renderer, const View& view) {
     Color tint = color;
     tint.a = DrawnAlpha();
     if (text.empty() || tint.a <= 0) return;
-    float perUnit = view.PixelsPerUnit();
-    const TextLayout& layout = Layout(perUnit);
+    pixelsPerUnit_ = view.PixelsPerUnit();
+    const TextLayout& layout = Layout(pixelsPerUnit_);
     int pixelSize = laidOut_.pixelSize;
     if (texturesKey_ != std::make_pair(font, pixelSize)) {
         textures_.clear();
         texturesKey_ = {font, pixelSize};
     }
+    // Laid out at the box's own size; the node's scale (a pressed button's squeeze) only
+    // stretches the drawn runs.
     Vec3 scale = GetNode().WorldScale();
-    Vec2 stretch{std::abs(scale.x), std::abs(scale.y)};
-    Vec2 centre = view.ToScreen(GetNode().Position());
-    Vec2 topLeft{centre.x - laidOut_.box.width * stretch.x / 2, centre.y - laidOut_.box.height * stretch.y / 2};
+    Vec2 box = BoxSize();
+    Rect drawn = UiRectOf(GetNode(), ScaledBoxSize());
+    Vec2 stretch{box.x > 0 ? drawn.width / box.x : std::abs(scale.x), box.y > 0 ? drawn.height / box.y : std::abs(scale.y)};
+    Vec2 topLeft = view.ToScreen({drawn.x, drawn.y + drawn.height, 0});
     // Runs no longer in the text are let go; the same run twice in a text shares its texture.
     std::map<GlyphRun, std::unique_ptr<Texture>> used;
     for (const PlacedRun& placed : layout.runs) {

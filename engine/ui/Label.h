@@ -1,6 +1,6 @@
 #pragma once
-// A text of the user interface, laid out inside its box: `size` UI units centred on its
-// node, times the node's scale. `fontSize` is the face's em in UI units (about 64 for
+// A text of the user interface, laid out inside its box: its node's RectTransform, or
+// without one `size` UI units centred on its node, times the node's scale. `fontSize` is the face's em in UI units (about 64 for
 // titles, 40 for headings, 28 for body and 22 for small print on the 540 x 960 canvas);
 // glyphs come from `font` (a fontconfig name) and the fallbacks of FontSet.h, so text in any
 // script shows; malformed UTF-8 shows U+FFFD. Its drawn alpha is its colour's alpha times
@@ -9,6 +9,7 @@
 // The glyphs are drawn white into one texture per run at the pixel size the screen needs
 // and tinted when drawn: a new colour, alpha, alignment or position draws from the same
 // textures, and only a new text, font or size (the window's too) draws glyphs again.
+#include "engine/input/PointerTarget.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -28,7 +29,7 @@ template <class T>
 class Fields;
 }
 
-class Label : public Component, public Tinted, public Drawable {
+class Label : public Component, public Tinted, public Drawable, public PointerTarget {
 public:
     static void Describe(content::Fields<Label>& f);
 
@@ -55,16 +56,23 @@ public:
     int SortOrder() const override { return sortOrder; }
     void SetSortOrder(int order) { sortOrder = order; }
     Layer DrawLayer() const override { return Layer::UI; }
+    bool IsPointerTarget() const { return raycastTarget; }
+    void SetPointerTarget(bool on) { raycastTarget = on; }
 
     // The width of `prefix` on one line in UI units, as last drawn (where a caret after it goes).
     float TextWidth(std::string_view prefix) const;
     // The alpha it is drawn with: its own times its screen groups'.
     float DrawnAlpha() const;
-    // The glyph runs in pixels from the box's top left, at `pixelsPerUnit` screen pixels a UI unit.
-    const TextLayout& Layout(float pixelsPerUnit = 1) const;
+    // The glyph runs in pixels from the box's top left, at `pixelsPerUnit` screen pixels a UI
+    // unit; by default as last drawn (1 before the first draw).
+    const TextLayout& Layout(float pixelsPerUnit = 0) const;
     // How many glyph runs it has drawn into textures so far.
     std::size_t RunsDrawn() const { return runsDrawn_; }
     void Draw(Renderer& renderer, const View& view) override;
+
+    bool HitBy(Vec2 screen) const override;
+    Layer PointerLayer() const override { return Layer::UI; }
+    int PointerOrder() const override { return sortOrder; }
 
 private:
     struct LayoutKey {
@@ -76,6 +84,10 @@ private:
     };
 
     int PixelSize(float pixelsPerUnit) const;
+    // The box in UI units before the node's scale.
+    Vec2 BoxSize() const;
+    // With the node's scale, as drawn.
+    Vec2 ScaledBoxSize() const;
     FontSet& Fonts() const;
     std::unique_ptr<Texture> DrawRun(Renderer& renderer, const GlyphRun& run, int pixelSize);
 
@@ -89,12 +101,13 @@ private:
     TextOverflow verticalOverflow = TextOverflow::Overflow;
     Vec2 size{160, 40};
     int sortOrder = 0;
+    bool raycastTarget = true;
 
     mutable std::shared_ptr<FontSet> fonts_;
     mutable std::string fontsFor_;
     mutable LayoutKey laidOut_;
     mutable TextLayout layout_;
-    mutable float pixelsPerUnit_ = 1;
+    float pixelsPerUnit_ = 1;  // as last drawn
     // The textures of the runs last drawn, all at `texturesKey_`'s font and pixel size.
     std::map<GlyphRun, std::unique_ptr<Texture>> textures_;
     std::pair<std::string, int> texturesKey_;

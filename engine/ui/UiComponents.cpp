@@ -76,22 +76,6 @@ void VerticalLayout::Describe(content::Fields<VerticalLayout>& f) {
     f.Field("sideMargin", &VerticalLayout::sideMargin);
 }
 
-void Label::Describe(content::Fields<Label>& f) {
-    f.Field("text", &Label::text);
-    f.Field("font", &Label::font);  // a fontconfig name, "Comfortaa:bold"
-    f.Field("fontSize", &Label::fontSize);  // UI units
-    f.Field("color", &Label::color);
-    f.Enum("alignment", &Label::alignment,
-           {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}});
-    f.Enum("verticalAlignment", &Label::verticalAlignment,
-           {{"Top", TextAlignVertical::Top}, {"Middle", TextAlignVertical::Middle}, {"Bottom", TextAlignVertical::Bottom}});
-    f.Field("wrap", &Label::wrap);
-    f.Enum("verticalOverflow", &Label::verticalOverflow,
-           {{"Overflow", TextOverflow::Overflow}, {"Truncate", TextOverflow::Truncate}});
-    f.Field("size", &Label::size);  // UI units
-    f.Field("sortOrder", &Label::sortOrder);
-}
-
 void InputField::Describe(content::Fields<InputField>& f) {
     f.Ref("textComponent", &InputField::textComponent);
     f.Ref("placeholder", &InputField::placeholder);
@@ -107,12 +91,12 @@ void RegisterUiComponents(content::Registry& registry) {
     registry.Add<ScreenGroup>("ScreenGroup");
     registry.Add<Image>("Image");
     registry.Add<Button>("Button");
-    registry.Add<Label>("Label");
     registry.Add<RectTransform>("RectTransform");
     registry.Add<Slider>("Slider");
     registry.Add<ActiveToggle>("ActiveToggle");
     registry.Add<GridLayout>("GridLayout");
     registry.Add<VerticalLayout>("VerticalLayout");
+    registry.Add<Label>("Label");
     registry.Add<InputField>("InputField");
     content::Handlers::Add<ActiveToggle>("ActiveToggle.Show", &ActiveToggle::Show);
     content::Handlers::Add<ActiveToggle>("ActiveToggle.Hide", &ActiveToggle::Hide);

@@ -4,7 +4,9 @@
 #include "engine/content/Loader.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/Utf8.h"
 #include "tests/engine/render/Pictures.h"
@@ -72,6 +74,21 @@ TEST_F(LabelTest, ItsInkStaysInsideItsBoxOnTheAlignedSide) {
     frame = Frame();
     EXPECT_GT(Ink(frame, 370, 280, 470, 330), 200);  // the bottom right corner
     EXPECT_EQ(Ink(frame, 70, 230, 270, 330), 0);
+}
+
+TEST_F(LabelTest, ARectTransformGivesTheBoxInsteadOfItsSize) {
+    Node& node = Scene().CreateNode("name");
+    auto& rect = node.Add<RectTransform>();
+    rect.SetSize({200, 60});
+    rect.SetAnchoredPosition({-100, 300});  // canvas x -200..0, y 270..330: screen x 70..270, y 150..210
+    Label& label = Place(node, "Kit", {500, 500});
+    label.SetAlignment(TextAlign::Right, TextAlignVertical::Top);
+    Png frame = Frame();
+    ASSERT_TRUE(frame.Loaded());
+    EXPECT_GT(Ink(frame, 170, 150, 270, 200), 200);
+    EXPECT_EQ(Ink(frame, 271, 0, 540, 960), 0);
+    EXPECT_EQ(Ink(frame, 0, 0, 169, 960), 0);
+    EXPECT_EQ(Ink(frame, 0, 0, 540, 149), 0);
 }
 
 TEST_F(LabelTest, NestedScreenGroupsMultiplyTheDrawnAlpha) {
@@ -143,6 +160,43 @@ TEST_F(LabelTest, TextWidthMeasuresAPrefixInUiUnits) {
     EXPECT_FLOAT_EQ(four, label.Layout().width);
     label.SetFontSize(56);
     EXPECT_NEAR(label.TextWidth(label.Text()), 2 * four, 2);
+}
+
+TEST_F(LabelTest, AButtonsOwnLabelPassesThePressOnAndALabelOverItStopsIt) {
+    Node& buttonNode = Scene().CreateNode("start");
+    auto& button = buttonNode.Add<Button>();
+    button.SetSize({200, 80});
+    int clicks = 0;
+    button.OnClick.Add([&] { ++clicks; });
+    Place(Scene().CreateNode("caption", &buttonNode), "Start", {200, 80});
+    auto click = [&] {
+        runtime.GetInput().InjectPointer(PointerPhase::Down, Input::kMousePointer, {270, 480});
+        runtime.GetInput().InjectPointer(PointerPhase::Up, Input::kMousePointer, {270, 480});
+        runtime.StepFrame();
+    };
+    click();
+    EXPECT_EQ(clicks, 1);
+
+    Label& notice = Place(Scene().CreateNode("notice"), "Coming soon", {300, 100});
+    notice.SetSortOrder(5);
+    click();
+    EXPECT_EQ(clicks, 1);
+    notice.SetPointerTarget(false);
+    click();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(LabelOnALargeWindow, DrawsAtTheWindowsPixelSizeAndMeasuresInUiUnits) {
+    Runtime runtime{{Display::Headless, 1080, 1920}};  // two pixels a UI unit
+    auto& camera = runtime.GetScene().CreateNode("UI Camera").Add<Camera>();
+    camera.SetOrthographicSize(480);
+    camera.SetCulling(CullingMask::UI);
+    auto& label = runtime.GetScene().CreateNode("name").Add<Label>();
+    label.SetText("Kitline");
+    float atOne = label.Layout(1).width;
+    runtime.StepFrame();
+    EXPECT_NEAR(label.Layout().width, 2 * atOne, 3);
+    EXPECT_NEAR(label.TextWidth("Kitline"), atOne, 1.5f);
 }
 
 TEST_F(LabelTest, ContentSetsItsFields) {

@@ -1,6 +1,7 @@
 // A sample screen: names in five scripts in the display face and its fallbacks, and a row
-// of flags from the atlas, drawn headless at 540 x 960. Set KITLINE_KEEP_PICTURE to a file
-// name to keep the picture and look at it.
+// of flags from the atlas, drawn headless at 540 x 960 and on a wide window, where the text
+// is drawn at the pixel size the window gives it. Set KITLINE_KEEP_PICTURES to a directory to
+// keep the pictures and look at them.
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
@@ -34,8 +35,11 @@ const Name kNames[] = {
     {"A longer line of small print wraps inside its box, word by word.", 22},
 };
 
-TEST(TextSample, NamesInEveryScriptAndFlagsDrawWithoutMissingGlyphs) {
-    Runtime runtime{{Display::Headless, 540, 960}};
+class TextSample : public testing::TestWithParam<ScreenSize> {};
+
+TEST_P(TextSample, NamesInEveryScriptAndFlagsDrawWithoutMissingGlyphs) {
+    ScreenSize screen = GetParam();
+    Runtime runtime{{Display::Headless, screen.width, screen.height}};
     Scene& scene = runtime.GetScene();
     auto& camera = scene.CreateNode("UI Camera").Add<Camera>();
     camera.SetOrthographicSize(480);
@@ -71,10 +75,12 @@ TEST(TextSample, NamesInEveryScriptAndFlagsDrawWithoutMissingGlyphs) {
     }
 
     runtime.StepFrame();
+    std::string name = "sample-" + std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".png";
     auto dir = test::ScratchDirectory("sample");
-    ASSERT_TRUE(runtime.GetRenderer()->SaveScreenshot(dir / "sample.png"));
-    if (const char* keep = std::getenv("KITLINE_KEEP_PICTURE")) std::filesystem::copy_file(
-        dir / "sample.png", keep, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(runtime.GetRenderer()->SaveScreenshot(dir / name));
+    if (const char* keep = std::getenv("KITLINE_KEEP_PICTURES"))
+        std::filesystem::copy_file(dir / name, std::filesystem::path(keep) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
 
     for (Label* label : labels) {
         for (const PlacedRun& placed : label->Layout(1).runs) {
@@ -87,6 +93,8 @@ TEST(TextSample, NamesInEveryScriptAndFlagsDrawWithoutMissingGlyphs) {
     }
     EXPECT_GT(labels.back()->Layout(1).lines, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextSample, testing::Values(ScreenSize{540, 960}, ScreenSize{1280, 720}));
 
 }  // namespace
 }  // namespace kl
