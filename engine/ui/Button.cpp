@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/UiHit.h"
@@ -13,6 +14,7 @@ namespace kl {
 namespace {
 
 constexpr float kPressedScale = 0.94f;
+constexpr float kSpringBackSeconds = 0.15f;
 
 }  // namespace
 
@@ -55,14 +57,17 @@ void Button::PointerDown(const PointerEvent& event) {
     if (pointer_ || !IsActiveAndEnabled()) return;
     if (PressedAt(GetScene(), event.position) != this) return;
     pointer_ = event.id;
-    Squeeze(true);
+    Squeeze();
 }
 
 void Button::PointerUp(const PointerEvent& event) {
     if (pointer_ != event.id) return;
     pointer_.reset();
-    Squeeze(false);
-    if (IsActiveAndEnabled() && PressedAt(GetScene(), event.position) == this) Click();
+    // The release counts against the full size; the look springs back after it.
+    GetNode().SetLocalScale(restingScale_);
+    bool onThis = IsActiveAndEnabled() && PressedAt(GetScene(), event.position) == this;
+    SpringBack();
+    if (onThis) Click();
 }
 
 bool Button::Interactable() const { return interactable && ScreenGroup::InteractableAbove(GetNode()); }
@@ -80,14 +85,26 @@ void Button::ShowState() {
     if (Image* image = Get<Image>()) image->SetStateTint(interactable ? Color{} : disabledColor);
 }
 
-void Button::Squeeze(bool pressed) {
-    Node& node = GetNode();
-    if (pressed) {
-        restingScale_ = node.LocalScale();
-        node.SetLocalScale(restingScale_ * kPressedScale);
-    } else {
-        node.SetLocalScale(restingScale_);
+void Button::Squeeze() {
+    // Pressed again while springing back: the size it springs back to is the resting one.
+    if (springBack_.IsActive()) {
+        springBack_.Kill();
+        GetNode().SetLocalScale(restingScale_);
     }
+    restingScale_ = GetNode().LocalScale();
+    GetNode().SetLocalScale(restingScale_ * kPressedScale);
+}
+
+void Button::SpringBack() {
+    Tweens* tweens = GetScene().FindService<Tweens>();
+    if (tweens == nullptr) return;
+    squeeze_ = kPressedScale;
+    GetNode().SetLocalScale(restingScale_ * squeeze_);
+    auto set = [this](float s) {
+        squeeze_ = s;
+        GetNode().SetLocalScale(restingScale_ * s);
+    };
+    springBack_ = tweens->To(*this, [this] { return squeeze_; }, set, 1, kSpringBackSeconds).SetEase(Ease::OutBack);
 }
 
 }  // namespace kl

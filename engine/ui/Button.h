@@ -17,6 +17,7 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "engine/tween/Tween.h"
 
 #include <optional>
 
@@ -56,7 +57,8 @@ private:
     bool Interactable() const;
     void Click();
     void ShowState();
-    void Squeeze(bool pressed);
+    void Squeeze();
+    void SpringBack();
 
     Vec2 size;
     bool interactable = true;
@@ -65,6 +67,8 @@ private:
     Input* input_ = nullptr;
     std::optional<std::int64_t> pointer_;  // the pointer pressed on this button
     Vec3 restingScale_{1, 1, 1};
+    float squeeze_ = 1;
+    Tween springBack_;
 };
 
 }  // namespace kl

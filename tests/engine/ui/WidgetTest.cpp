@@ -127,8 +127,14 @@ TEST_F(WidgetTest, AButtonShrinksWhilePressedAndSpringsBack) {
     // Let go near the edge of the full-size button: still a click.
     PushMouseButton(Screen({98, 0}), false);
     runtime.StepFrame();
-    EXPECT_EQ(button.GetNode().LocalScale().x, 1);
     EXPECT_EQ(clicks, 1);
+    EXPECT_LT(button.GetNode().LocalScale().x, 1);
+    // Pressed again halfway back, it still comes back to its own size.
+    PushMouseButton(Screen({0, 0}), true);
+    PushMouseButton(Screen({0, 0}), false);
+    runtime.StepFrames(20);
+    EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 class SliderTest : public WidgetTest {

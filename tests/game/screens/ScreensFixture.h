@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/store/Store.h"
 #include "game/online/BackendLogin.h"
+#include "game/screens/ButtonSe.h"
 #include "tests/game/online/BackendLoginFixture.h"
 #include "tests/game/screens/TestScreen.h"
 #include "tests/support/SdlEvents.h"
@@ -27,7 +28,17 @@ protected:
         scene.Provide<RandomSource>(random);
         scene.Provide(device);
         LoadTestScreen(runtime);
+        // Sound plays in real time: a long clip is still playing when a test looks, however
+        // slowly the machine runs.
+        auto longClip = runtime.GetAssets().Load<AudioClip>("sounds/title.ogg");
+        for (int i = 0; i < scene.RootCount(); ++i) SetClickSounds(scene.Root(i), longClip);
         runtime.StepFrame();
+    }
+
+    // On every ButtonSe below `node`, hidden panels included.
+    static void SetClickSounds(Node& node, const std::shared_ptr<AudioClip>& clip) {
+        if (auto* sound = node.Get<ButtonSe>()) sound->clicked = clip;
+        for (int i = 0; i < node.ChildCount(); ++i) SetClickSounds(node.Child(i), clip);
     }
 
     template <class T>
@@ -42,7 +53,7 @@ protected:
         test_input::PushClick(ScreenPoint(canvas));
         runtime.StepFrame();
     }
-    // The clips the sound-effect source has started, by name.
+    // The clips playing, by name ("title" for a click sound, see above).
     std::vector<std::string> SoundsPlaying() {
         std::vector<std::string> names;
         for (auto& playing : runtime.GetScene().Service<Audio>().Playing()) names.push_back(playing.clip->Name());

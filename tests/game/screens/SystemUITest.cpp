@@ -35,7 +35,7 @@ TEST_F(SystemUITest, AnAnswerClosesTheScreenRunsItsReactionThenHidesThePanel) {
     EXPECT_EQ(seen, (std::vector<std::string>{"yes, open 0, panel 1"}));
     EXPECT_FALSE(Panel().ActiveSelf());
     EXPECT_FALSE(ScreenOpen());
-    EXPECT_EQ(SoundsPlaying(), (std::vector<std::string>{"click"}));
+    EXPECT_EQ(SoundsPlaying(), (std::vector<std::string>{"title"}));
 }
 
 TEST_F(SystemUITest, ASecondQuestionReplacesTheTextAndBothReactions) {
@@ -84,7 +84,7 @@ TEST_F(SystemUITest, AClickOnADisabledButtonSoundsButDoesNotAct) {
     Click(kYes);
     EXPECT_EQ(yes, 0);
     EXPECT_TRUE(ScreenOpen());
-    EXPECT_EQ(SoundsPlaying(), (std::vector<std::string>{"click"}));
+    EXPECT_EQ(SoundsPlaying(), (std::vector<std::string>{"title"}));
 }
 
 TEST_F(SystemUITest, AClickUnderTheOpenDialogNeverReachesTheScreenBelow) {
@@ -96,7 +96,7 @@ TEST_F(SystemUITest, AClickUnderTheOpenDialogNeverReachesTheScreenBelow) {
     runtime.StepFrame();
     Click(kPlay);
     EXPECT_EQ(plays, 1);
-    EXPECT_EQ(SoundsPlaying(), (std::vector<std::string>{"click"}));  // the first click only
+    EXPECT_EQ(SoundsPlaying(), (std::vector<std::string>{"title"}));  // the first click only
 }
 
 TEST_F(SystemUITest, OpenAndCloseRaiseTheirEventsEveryTimeBeforeTheGroupChanges) {
