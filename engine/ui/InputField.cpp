@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kl {
 
@@ -70,9 +71,28 @@ void InputField::PointerDown(const PointerEvent& event) {
     bool onThis = Interactable() && PressedAt(GetScene(), event.position) == this;
     if (onThis) {
         Focus();
+        PlaceCaret(event.position);
     } else if (focused_) {
         Blur();
     }
+}
+
+void InputField::PlaceCaret(Vec2 screen) {
+    auto point = CanvasPointAt(GetScene(), screen);
+    if (!point || textComponent == nullptr || !composition_.empty()) return;
+    float x = point->x - UiRectOf(textComponent->GetNode(), textComponent->Size()).x;
+    // The character boundary nearest the press.
+    int best = 0;
+    float bestDistance = std::abs(x);
+    for (int i = 1; i <= static_cast<int>(chars_.size()); ++i) {
+        float distance = std::abs(x - textComponent->TextWidth(utf8::Encode(chars_.substr(0, i))));
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    caret_ = best;
+    blinkFrames_ = 0;
 }
 
 void InputField::Focus() {

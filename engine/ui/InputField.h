@@ -1,6 +1,6 @@
 #pragma once
 // A one-line text field. A press on it gives it the focus and the keyboard (Input.h:
-// CaptureText), so keys reach it and not the game; a press anywhere else, Return, Escape
+// CaptureText), so keys reach it and not the game, and puts the caret where it landed; a press anywhere else, Return, Escape
 // or the field going inactive takes the focus away and raises OnEndEdit.
 //
 // While focused it takes typed UTF-8 text at the caret, character by character: each must
@@ -69,6 +69,8 @@ private:
     void TextTyped(const std::string& typed);
     void Composing(const std::string& composition, int cursor);
     void KeyPressed(Key key);
+    // Puts the caret at the character boundary nearest a press on the text.
+    void PlaceCaret(Vec2 screen);
     void Focus();
     void Blur();
     bool Interactable() const;

@@ -124,6 +124,19 @@ TEST_F(RenameUITest, WhileTheFieldHasTheKeyboardTheGameHearsNoKeys) {
     EXPECT_TRUE(runtime.GetInput().GetKeyDown(Key::Tab));
 }
 
+TEST_F(RenameUITest, APressOnTheTextPutsTheCaretThere) {
+    OpenByButton();
+    Click(kRenameField);
+    Type("Ken");
+    EXPECT_EQ(Field().Caret(), 3);
+    Click({-178, 80});  // the text's left edge
+    EXPECT_EQ(Field().Caret(), 0);
+    Type("X");
+    Click({170, 80});  // far past its end
+    Type("o");
+    EXPECT_EQ(Field().Text(), "XKeno");
+}
+
 TEST_F(RenameUITest, AnInputMethodsCompositionShowsAtTheCaretUntilItIsCommitted) {
     OpenByButton();
     Click(kRenameField);
