@@ -86,6 +86,11 @@ void Platform::Resize(int width, int height) {
     if (window_ != nullptr) SDL_SetWindowSize(window_, width, height);
 }
 
+void Platform::SetTextInput(bool on) {
+    if (display_ == Display::None) return;
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 bool Platform::PollEvent(SDL_Event& event) { return display_ != Display::None && SDL_PollEvent(&event) != 0; }
 
 }  // namespace kl

@@ -55,6 +55,9 @@ public:
     void Resize(int width, int height);
     // The next event of the window and devices; false when there is none.
     bool PollEvent(SDL_Event& event);
+    // Whether typed text and input-method composition arrive as events (while a text field
+    // has focus); nothing to switch without a display.
+    void SetTextInput(bool on);
 
     SDL_Window* NativeWindow() const { return window_; }
     SDL_Renderer* NativeRenderer() const { return renderer_; }

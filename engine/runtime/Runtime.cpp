@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiComponents.h"
 
 #include <chrono>
@@ -19,6 +20,7 @@ Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : stor
     RegisterPhysicsComponents(components_);
     RegisterUiComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
+    assets_.RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);
     platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
     input_ = std::make_unique<Input>(*platform_);
     input_->OnQuit.Add([this] { Quit(); });

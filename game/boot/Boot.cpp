@@ -4,6 +4,7 @@
 #include "game/boot/BackendSettings.h"
 #include "game/core/CoreComponents.h"
 #include "game/online/OnlineComponents.h"
+#include "game/screens/ScreenComponents.h"
 
 #include <SDL.h>
 
@@ -33,6 +34,7 @@ void RegisterGameTypes(Runtime& runtime) {
     RegisterCoreComponents(runtime.Components());
     RegisterCoreAssets(runtime.GetAssets());
     RegisterOnlineComponents(runtime.Components());
+    RegisterScreenComponents(runtime.Components());
 }
 
 }  // namespace
