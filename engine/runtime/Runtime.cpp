@@ -4,8 +4,10 @@
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 
 #include <chrono>
 #include <thread>
@@ -24,6 +26,7 @@ Runtime::Runtime(RuntimeOptions options) {
     RegisterPhysicsComponents(components_);
     RegisterUiComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
+    assets_.RegisterLoader<RenderTexture>(&RenderTexture::Load);
     if (options.display != Display::None) {
         platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
         scene_.Provide(*platform_);
@@ -42,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options) {
     loop_.Add(Phase::LateFrame, [this] { scene_.RunLateFrameSteps(); });
     loop_.Add(Phase::Destroy, [this] { scene_.RunDeferredDestroys(); });
     audio_ = std::make_unique<Audio>(scene_, loop_, assets_, components_);  // after the late steps it follows
+    RegisterVideo(assets_, components_);
 }
 
 Runtime::~Runtime() {
@@ -58,6 +62,7 @@ void Runtime::StepFrames(int count, float seconds) {
 void Runtime::Run() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    clock_.SetRealTime(true);
     while (!quit_) {
         auto now = clock::now();
         float seconds = std::chrono::duration<float>(now - last).count();

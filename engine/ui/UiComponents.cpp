@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScreenGroup.h"
 
 namespace kl {
@@ -28,6 +29,7 @@ void Button::Describe(content::Fields<Button>& f) {
 void RegisterUiComponents(content::Registry& registry) {
     registry.Add<ScreenGroup>("ScreenGroup");
     registry.Add<Image>("Image");
+    registry.Add<RawImage>("RawImage");
     registry.Add<Button>("Button");
 }
 
