@@ -18,12 +18,14 @@ struct ResamplerFreer {
 };
 using Resampler = std::unique_ptr<SwrContext, ResamplerFreer>;
 
-Resampler MakeResampler(AVCodecContext& codec, AudioFormat sound) {
+// Set up from a decoded frame: a decoder may settle its layout and format only once it
+// has decoded something.
+Resampler MakeResampler(AVFrame& frame, AudioFormat sound) {
     AVChannelLayout outLayout;
     av_channel_layout_default(&outLayout, sound.channels);
     SwrContext* raw = nullptr;
-    int code = swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, sound.rate, &codec.ch_layout,
-                                   codec.sample_fmt, codec.sample_rate, 0, nullptr);
+    int code = swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, sound.rate, &frame.ch_layout,
+                                   static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
     av_channel_layout_uninit(&outLayout);
     Resampler resampler(raw);
     if (code < 0 || swr_init(resampler.get()) < 0) return nullptr;
@@ -43,10 +45,11 @@ void Convert(SwrContext& resampler, const AVFrame* frame, AudioFormat sound, std
     samples.resize(start + static_cast<std::size_t>(std::max(made, 0) * sound.channels));
 }
 
-void DrainAudio(AVCodecContext& codec, AVFrame& frame, SwrContext& resampler, AudioFormat sound,
+void DrainAudio(AVCodecContext& codec, AVFrame& frame, Resampler& resampler, AudioFormat sound,
                 std::vector<std::int16_t>& samples) {
     while (avcodec_receive_frame(&codec, &frame) >= 0) {
-        Convert(resampler, &frame, sound, samples);
+        if (!resampler) resampler = MakeResampler(frame, sound);
+        if (resampler) Convert(*resampler, &frame, sound, samples);
         av_frame_unref(&frame);
     }
 }
@@ -78,7 +81,7 @@ bool ScanClip(const std::filesystem::path& file, AudioFormat sound, ClipScan& ou
     std::string audioError;
     media::StreamDecoder audio;
     if (sound.Wanted()) audio = media::OpenStream(*format, AVMEDIA_TYPE_AUDIO, audioError);
-    Resampler resampler = audio.codec ? MakeResampler(*audio.codec, sound) : nullptr;
+    Resampler resampler;
 
     media::Packet packet(av_packet_alloc());
     media::Frame frame(av_frame_alloc());
@@ -87,17 +90,17 @@ bool ScanClip(const std::filesystem::path& file, AudioFormat sound, ClipScan& ou
         if (packet->stream_index == video.index) {
             ++videoPackets;
             out.videoLength = std::max(out.videoLength, PacketEnd(*packet, *format->streams[video.index]));
-        } else if (resampler && packet->stream_index == audio.index) {
+        } else if (audio.codec && packet->stream_index == audio.index) {
             if (avcodec_send_packet(audio.codec.get(), packet.get()) >= 0)
-                DrainAudio(*audio.codec, *frame, *resampler, sound, out.samples);
+                DrainAudio(*audio.codec, *frame, resampler, sound, out.samples);
         }
         av_packet_unref(packet.get());
     }
-    if (resampler) {
+    if (audio.codec) {
         avcodec_send_packet(audio.codec.get(), nullptr);
-        DrainAudio(*audio.codec, *frame, *resampler, sound, out.samples);
-        Convert(*resampler, nullptr, sound, out.samples);
+        DrainAudio(*audio.codec, *frame, resampler, sound, out.samples);
     }
+    if (resampler) Convert(*resampler, nullptr, sound, out.samples);
     if (videoPackets == 0 || out.width <= 0 || out.height <= 0) {
         error = "has no video frames";
         return false;

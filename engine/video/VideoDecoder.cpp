@@ -11,6 +11,11 @@ extern "C" {
 namespace kl {
 namespace {
 
+// The scaler's vector code stores whole blocks of this many bytes.
+constexpr int kRowAlignment = 64;
+
+int PaddedPitch(int width) { return (width * 4 + kRowAlignment - 1) / kRowAlignment * kRowAlignment; }
+
 struct ScalerFreer {
     void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
@@ -62,6 +67,8 @@ int VideoDecoder::Height() const {
     std::lock_guard lock(mutex_);
     return height_;
 }
+
+int VideoDecoder::Pitch() const { return PaddedPitch(Width()); }
 
 std::vector<std::int16_t> VideoDecoder::TakeSamples() {
     std::lock_guard lock(mutex_);
@@ -150,9 +157,10 @@ bool VideoDecoder::Decode(std::stop_token stop) {
             if (!scaler) return true;
             Picture picture;
             picture.time = PictureTime(*frame, stream);
-            picture.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+            int pitch = PaddedPitch(width_);
+            picture.pixels.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height_) + kRowAlignment);
             std::uint8_t* planes[1] = {picture.pixels.data()};
-            int pitches[1] = {width_ * 4};
+            int pitches[1] = {pitch};
             sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, pitches);
             av_frame_unref(frame.get());
             ++pictures;

@@ -26,7 +26,7 @@ class VideoDecoder {
 public:
     struct Picture {
         double time = 0;  // seconds from the clip's start
-        std::vector<std::uint8_t> pixels;  // Width() * 4 bytes a row
+        std::vector<std::uint8_t> pixels;  // Pitch() bytes a row
     };
     enum class State { Preparing, Ready, Failed };
 
@@ -44,6 +44,9 @@ public:
     double Length() const;
     int Width() const;
     int Height() const;
+    // Bytes from one row of a picture to the next: the scaler writes whole aligned blocks,
+    // so rows are padded.
+    int Pitch() const;
     // Once ready: the sound track's samples in the format asked for; they are handed out once.
     std::vector<std::int16_t> TakeSamples();
 

@@ -150,7 +150,7 @@ void VideoPlayer::ShowDuePictures() {
     ++picturesShown_;
     pictureTime_ = picture.time;
     if (Renderer* renderer = GetScene().FindService<Renderer>())
-        target->Upload(*renderer, picture.pixels.data(), decoder_->Width() * 4);
+        target->Upload(*renderer, picture.pixels.data(), decoder_->Pitch());
 }
 
 void VideoPlayer::Finish() {

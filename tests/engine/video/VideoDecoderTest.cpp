@@ -42,7 +42,7 @@ TEST(VideoDecoderTest, DecodesEveryPictureAtItsTimeAndTheVideoStreamsLength) {
     ASSERT_EQ(pictures.size(), 10u);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_NEAR(pictures[i].time, 0.1 * static_cast<double>(i), 1e-3) << i;
-        EXPECT_EQ(pictures[i].pixels.size(), 64u * 36u * 4u);
+        EXPECT_GE(pictures[i].pixels.size(), 64u * 36u * 4u);
     }
     EXPECT_TRUE(decoder.Finished());
 }
@@ -53,7 +53,8 @@ TEST(VideoDecoderTest, ScalesToTheSizeAskedForAndLeavesOutSoundNotAskedFor) {
     VideoDecoder decoder(file, 32, 18, AudioFormat{});
     auto pictures = DecodeAll(decoder);
     ASSERT_EQ(pictures.size(), 3u);
-    EXPECT_EQ(pictures[0].pixels.size(), 32u * 18u * 4u);
+    EXPECT_EQ(decoder.Pitch(), 128);
+    EXPECT_GE(pictures[0].pixels.size(), 128u * 18u);
     EXPECT_TRUE(decoder.TakeSamples().empty());
 }
 
@@ -74,6 +75,18 @@ TEST(VideoDecoderTest, StopsWhileTheQueueIsFull) {
     auto decoder = std::make_unique<VideoDecoder>(file, 0, 0, AudioFormat{}, 1);
     decoder->WaitForPicture(kWait);
     decoder.reset();  // joins the worker waiting for room; a hang here fails the test by time-out
+}
+
+TEST(VideoDecoderTest, TheGamesOwnClipsDecodeAtTheirLengths) {
+    for (auto [name, seconds] : {std::pair{"splash.webm", 3.0}, std::pair{"ending.webm", 6.0}}) {
+        VideoDecoder decoder(std::filesystem::path(KITLINE_CONTENT_DIR) / "videos" / name, 0, 0, AudioFormat{44100, 2});
+        decoder.WaitUntilPrepared(kWait);
+        ASSERT_EQ(decoder.GetState(), VideoDecoder::State::Ready) << name << ": " << decoder.Error();
+        EXPECT_NEAR(decoder.Length(), seconds, 0.05) << name;
+        EXPECT_EQ(decoder.Width(), 540);
+        EXPECT_EQ(decoder.Height(), 960);
+        EXPECT_FALSE(decoder.TakeSamples().empty()) << name;
+    }
 }
 
 struct BadFile {
