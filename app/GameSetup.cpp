@@ -6,6 +6,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/CoreComponents.h"
 #include "game/online/OnlineComponents.h"
+#include "game/screens/ScreenComponents.h"
 
 #include <SDL.h>
 
@@ -29,6 +30,7 @@ void RegisterGameTypes(Runtime& runtime) {
     RegisterCoreComponents(runtime.Components());
     RegisterCoreAssets(runtime.GetAssets());
     RegisterOnlineComponents(runtime.Components());
+    RegisterScreenComponents(runtime.Components());
 }
 
 bool LoadGameScene(Runtime& runtime) {

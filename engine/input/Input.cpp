@@ -25,7 +25,11 @@ std::optional<Key> FromScancode(SDL_Scancode code) {
         case SDL_SCANCODE_S: return Key::S;
         case SDL_SCANCODE_TAB: return Key::Tab;
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_RETURN: return Key::Return;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Return;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_HOME: return Key::Home;
+        case SDL_SCANCODE_END: return Key::End;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
         case SDL_SCANCODE_SPACE: return Key::Space;
         case SDL_SCANCODE_KP_1: return Key::Keypad1;
@@ -42,6 +46,17 @@ float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 Input::Input(Scene& scene, FrameLoop& loop, Platform* platform) : platform_(platform) {
     loop.Add(Phase::Input, [this] { ReadFrame(); });
     scene.Provide(*this);
+    // SDL starts with text input on; the game wants it only while a text field has focus.
+    if (platform_ != nullptr) SDL_StopTextInput();
+}
+
+void Input::CaptureText(bool on) {
+    if (on == capturesText_) return;
+    if (on)
+        for (std::size_t i = 0; i < kKeys; ++i) Release(static_cast<Key>(i));
+    capturesText_ = on;
+    if (platform_ == nullptr) return;
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 float Input::GetAxisRaw(std::string_view axis) const {
@@ -101,6 +116,7 @@ void Input::ReadFrame() {
 }
 
 void Input::Press(Key key) {
+    if (capturesText_) return OnTextKey.Raise(key);
     if (held_[Index(key)]) return;
     held_[Index(key)] = true;
     down_[Index(key)] = true;
@@ -158,10 +174,13 @@ void Input::ReadDeviceEvent(const SDL_Event& event) {
         case SDL_QUIT: OnQuit.Raise(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (auto key = FromScancode(event.key.keysym.scancode); key && event.key.repeat == 0)
+            if (auto key = FromScancode(event.key.keysym.scancode); key && (event.key.repeat == 0 || capturesText_))
                 event.type == SDL_KEYDOWN ? Press(*key) : Release(*key);
             break;
         case SDL_TEXTINPUT: OnTextInput.Raise(std::string(event.text.text)); break;
+        case SDL_TEXTEDITING:
+            OnTextEditing.Raise(std::string(event.edit.text), static_cast<int>(event.edit.start));
+            break;
         // Touch arrives as finger events; SDL also copies it into mouse events, skipped here.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

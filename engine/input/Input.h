@@ -9,6 +9,9 @@
 //   "Vertical"    down arrow or S: -1, up arrow or W: +1
 // Opposite keys held together cancel to 0.
 //
+// While a text field has the keyboard (CaptureText), key presses go to OnTextKey instead:
+// the game's keys and axes read as released, so no key does anything else meanwhile.
+//
 // Tests and replays play input through the same road: what is injected is queued and read
 // at the start of the next frame's input phase, in the order given, before the devices.
 #include "engine/input/Key.h"
@@ -55,7 +58,17 @@ public:
     Event<const PointerEvent&> OnPointerMove;  // any pointer move, pressed or not
     Event<const PointerEvent&> OnPointerUp;
     Event<const std::string&> OnTextInput;     // typed text, UTF-8
+    // An input method's text still being composed (UTF-8), and its cursor in characters;
+    // an empty text ends the composition.
+    Event<const std::string&, int> OnTextEditing;
+    // Keys pressed (and held down, repeating) while the text is captured.
+    Event<Key> OnTextKey;
     Event<> OnQuit;                            // the window was closed
+
+    // Gives the keyboard to a text field, or back to the game; taking it lets go of every
+    // held key. Turns the platform's text input (and its input method) on and off.
+    void CaptureText(bool on);
+    bool CapturesText() const { return capturesText_; }
 
     // Scripted input, read at the next input phase.
     void InjectKey(Key key, bool down);
@@ -96,6 +109,7 @@ private:
     std::vector<Key> releaseNextFrame_;
     std::map<std::string, float, std::less<>> scriptedAxes_;
     mutable std::set<std::string, std::less<>> unknownAxesReported_;
+    bool capturesText_ = false;
 };
 
 }  // namespace kl

@@ -26,9 +26,9 @@ void Joystick::OnDestroyed() {
 }
 
 void Joystick::PointerDown(const PointerEvent& event) {
-    if (pointer_ || !IsActiveAndEnabled()) return;
+    if (pointer_ || PressedAt(GetScene(), event.position) != this) return;
     auto offset = OffsetOf(event.position);
-    if (!offset || offset->Length() > 1) return;
+    if (!offset) return;
     pointer_ = event.id;
     Follow(*offset);
 }
@@ -42,6 +42,12 @@ void Joystick::PointerMove(const PointerEvent& event) {
 
 void Joystick::PointerUp(const PointerEvent& event) {
     if (pointer_ == event.id) Release();
+}
+
+bool Joystick::HitBy(Vec2 screen) const {
+    if (!IsActiveAndEnabled()) return false;
+    auto offset = OffsetOf(screen);
+    return offset && offset->Length() <= 1;
 }
 
 std::optional<Vec2> Joystick::OffsetOf(Vec2 screenPoint) const {

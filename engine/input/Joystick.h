@@ -5,7 +5,10 @@
 // takes the pointer; until that pointer is lifted its moves set the two axes, the knob's
 // offset from the centre over the radius, bounded to the circle. Offsets inside the dead
 // zone read 0; beyond it the value grows from 0 at the dead zone's edge to 1 at the rim.
+// The press must be the joystick's: a picture or widget drawn over it stops it
+// (PointerTarget.h).
 #include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +16,7 @@
 
 namespace kl {
 
-class Joystick : public Component, public Drawable {
+class Joystick : public Component, public Drawable, public PointerTarget {
 public:
     static void Describe(content::Fields<Joystick>& f);
 
@@ -39,6 +42,11 @@ public:
     Layer DrawLayer() const override { return layer; }
     int SortOrder() const override { return sortOrder; }
     void Draw(Renderer& renderer, const View& view) override;
+
+    bool HitBy(Vec2 screen) const override;
+    Layer PointerLayer() const override { return layer; }
+    int PointerOrder() const override { return sortOrder; }
+    bool TakesPresses() const override { return true; }
 
 private:
     void PointerDown(const PointerEvent& event);

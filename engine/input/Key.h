@@ -7,6 +7,7 @@ enum class Key {
     Left, Right, Up, Down,
     A, D, W, S,
     Tab, Escape, Return, Backspace, Space,
+    Delete, Home, End,
     Keypad1, Keypad2,
     F3,
     Count

@@ -66,6 +66,17 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::FromPicture(SurfacePtr picture, std::filesystem::path name) {
+    if (!picture || picture->w <= 0 || picture->h <= 0) return nullptr;
+    auto sprite = std::make_shared<Sprite>(Key{});
+    sprite->file_ = std::move(name);
+    sprite->width_ = picture->w;
+    sprite->height_ = picture->h;
+    sprite->id_ = NextSpriteId();
+    sprite->bitmap_ = std::move(picture);
+    return sprite;
+}
+
 SurfacePtr Sprite::Picture(int width, int height) const {
     if (!IsVector()) return SurfacePtr(SDL_DuplicateSurface(bitmap_.get()));
     auto sized = ResizeSvg(svg_, width, height, width_, height_);

@@ -15,6 +15,9 @@ class Sprite {
 public:
     // Reads the file; on failure logs a line naming the file and what is wrong, and returns null.
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file);
+    // A bitmap sprite of a picture already decoded (a part of an atlas); `name` stands in
+    // for its file in messages. Null for an empty picture.
+    static std::shared_ptr<Sprite> FromPicture(SurfacePtr picture, std::filesystem::path name);
 
     const std::filesystem::path& File() const { return file_; }
     // Its natural size in pixels (an SVG's root width and height); 100 px make a world unit.

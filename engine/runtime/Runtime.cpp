@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/video/VideoComponents.h"
 
@@ -27,6 +28,7 @@ Runtime::Runtime(RuntimeOptions options) {
     RegisterUiComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
     assets_.RegisterLoader<RenderTexture>(&RenderTexture::Load);
+    assets_.RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);
     if (options.display != Display::None) {
         platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
         scene_.Provide(*platform_);

@@ -1,27 +1,18 @@
 #include "engine/ui/Button.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/UiHit.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kl {
 
 namespace {
 
-// The pointer's place in UI units, or nothing when no camera draws the UI or there is no screen.
-std::optional<Vec2> UiPoint(const Scene& scene, Vec2 screen) {
-    const Camera* camera = CameraFor(scene, Layer::UI);
-    const Platform* platform = scene.FindService<Platform>();
-    if (camera == nullptr || platform == nullptr) return std::nullopt;
-    Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0}, platform->Size());
-    return Vec2{world.x, world.y};
-}
+constexpr float kPressedScale = 0.94f;
 
 }  // namespace
 
@@ -29,34 +20,24 @@ Vec2 Button::UiSize() const {
     if (size.x == 0 && size.y == 0)
         if (const Image* image = Get<Image>()) return image->UiSize();
     Vec3 scale = GetNode().WorldScale();
-    return {std::abs(size.x * scale.x), std::abs(size.y * scale.y)};
+    Rect rect = UiRectOf(GetNode(), {std::abs(size.x * scale.x), std::abs(size.y * scale.y)});
+    return {rect.width, rect.height};
 }
 
-int Button::SortOrder() const {
+int Button::PointerOrder() const {
     const Image* image = Get<Image>();
     return image != nullptr ? image->SortOrder() : 0;
 }
 
-bool Button::Contains(Vec2 ui) const {
-    Vec3 centre = GetNode().Position();
-    Vec2 half = UiSize() * 0.5f;
-    return std::abs(ui.x - centre.x) <= half.x && std::abs(ui.y - centre.y) <= half.y;
-}
+bool Button::HitBy(Vec2 screen) const { return UiHit(*this, UiSize(), screen); }
 
-Button* Button::TopmostAt(const Scene& scene, Vec2 screen) {
-    auto ui = UiPoint(scene, screen);
-    if (!ui) return nullptr;
-    Button* top = nullptr;
-    for (Button* button : scene.FindAll<Button>()) {
-        if (!button->IsActiveAndEnabled() || !ScreenGroup::BlocksInputAbove(button->GetNode())) continue;
-        if (!button->Contains(*ui)) continue;
-        // Hierarchy order: a later button of the same order lies on top.
-        if (top == nullptr || button->SortOrder() >= top->SortOrder()) top = button;
-    }
-    return top;
+void Button::SetInteractable(bool on) {
+    interactable = on;
+    ShowState();
 }
 
 void Button::OnCreate() {
+    ShowState();
     input_ = GetScene().FindService<Input>();
     if (input_ == nullptr) return;
     input_->OnPointerDown.Add(Bind(this, &Button::PointerDown));
@@ -72,16 +53,19 @@ void Button::OnDestroyed() {
 void Button::PointerDown(const PointerEvent& event) {
     // A locked button takes the press too: only its OnClick stays quiet.
     if (pointer_ || !IsActiveAndEnabled()) return;
-    if (TopmostAt(GetScene(), event.position) == this) pointer_ = event.id;
+    if (PressedAt(GetScene(), event.position) != this) return;
+    pointer_ = event.id;
+    Squeeze(true);
 }
 
 void Button::PointerUp(const PointerEvent& event) {
     if (pointer_ != event.id) return;
     pointer_.reset();
-    if (IsActiveAndEnabled() && TopmostAt(GetScene(), event.position) == this) Click();
+    Squeeze(false);
+    if (IsActiveAndEnabled() && PressedAt(GetScene(), event.position) == this) Click();
 }
 
-bool Button::Interactable() const { return ScreenGroup::InteractableAbove(GetNode()); }
+bool Button::Interactable() const { return interactable && ScreenGroup::InteractableAbove(GetNode()); }
 
 void Button::Click() {
     if (Interactable()) OnClick.Raise();
@@ -90,6 +74,20 @@ void Button::Click() {
     for (auto& component : GetNode().Components()) components.push_back(component.get());
     for (Component* component : components)
         if (!component->IsMarkedForDestroy()) component->OnPointerClick();
+}
+
+void Button::ShowState() {
+    if (Image* image = Get<Image>()) image->SetStateTint(interactable ? Color{} : disabledColor);
+}
+
+void Button::Squeeze(bool pressed) {
+    Node& node = GetNode();
+    if (pressed) {
+        restingScale_ = node.LocalScale();
+        node.SetLocalScale(restingScale_ * kPressedScale);
+    } else {
+        node.SetLocalScale(restingScale_);
+    }
 }
 
 }  // namespace kl

@@ -1,8 +1,8 @@
 #pragma once
 // An image that can also show a render texture that something else fills (a video
 // player's target) in place of its sprite. The render texture wins when both are set; one
-// with no picture in it yet draws nothing. Its size, when the image's own is (0, 0), is the
-// render texture's pixel size.
+// with no picture in it yet draws nothing. It is laid out as any image: give it a size or
+// a RectTransform to show a render texture.
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 

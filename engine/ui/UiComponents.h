@@ -6,7 +6,7 @@ class Registry;
 
 namespace kl {
 
-// Registers "ScreenGroup", "Image" and "Button".
+// Registers the user interface components by their class names.
 void RegisterUiComponents(content::Registry& registry);
 
 }  // namespace kl

@@ -5,9 +5,8 @@
 // over 1 s; Stop fades it out over 1 s and then hides it. Each starts by ending the fade
 // still running, so a Play soon after a Stop is not hidden when the stop's fade ends.
 //
-// The content keeps the image's object inactive at start, and its node carries a button
-// the size of the screen on top of every other, so the overlay takes pointer input while
-// it is shown.
+// The content keeps the image's object inactive at start and lays the image over the whole
+// canvas above every other, so, as a pointer target, it takes the pointer while shown.
 #include "engine/scene/Component.h"
 
 #include <memory>

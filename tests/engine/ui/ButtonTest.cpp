@@ -163,7 +163,7 @@ TEST_F(ButtonTest, TheTopmostButtonUnderThePointerTakesTheClick) {
     a.Get<ScreenGroup>()->SetBlocksInput(false);
     Gesture({centre, centre});
     EXPECT_EQ(second, 2);
-    EXPECT_EQ(b.Get<Button>()->SortOrder(), 0);
+    EXPECT_EQ(b.Get<Button>()->PointerOrder(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "game/screens/ScreenComponents.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/content/Handlers.h"
+#include "engine/content/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScreenGroup.h"
+#include "game/screens/ButtonSe.h"
+#include "game/screens/CustomUI.h"
+#include "game/screens/LoadingUI.h"
+#include "game/screens/RenameUI.h"
+#include "game/screens/StageLoadEvents.h"
+#include "game/screens/SystemUI.h"
+
+namespace kl {
+
+void CustomUI::Describe(content::Fields<CustomUI>& f) {
+    f.Ref("canvasGroup", &CustomUI::canvasGroup);
+    f.Field("visibleOnAwake", &CustomUI::visibleOnAwake);
+}
+
+void ButtonSe::Describe(content::Fields<ButtonSe>& f) { f.Asset("clicked", &ButtonSe::clicked); }
+
+void SystemUI::Describe(content::Fields<SystemUI>& f) {
+    f.Base<CustomUI>();
+    f.Ref("dialog2YesNoButtonObj", &SystemUI::dialog2YesNoButtonObj);
+    f.Ref("dialog2YesNoButtonYes", &SystemUI::dialog2YesNoButtonYes);
+    f.Ref("dialog2YesNoButtonNo", &SystemUI::dialog2YesNoButtonNo);
+    f.Ref("dialog2YesNoTitle", &SystemUI::dialog2YesNoTitle);
+}
+
+void LoadingUI::Describe(content::Fields<LoadingUI>& f) {
+    f.Base<CustomUI>();
+    f.Field("fadeDuration", &LoadingUI::fadeDuration);
+    f.Ref("stageSelectUI", &LoadingUI::stageSelectUI);
+}
+
+void RenameUI::Describe(content::Fields<RenameUI>& f) {
+    f.Base<CustomUI>();
+    f.Ref("inputField", &RenameUI::inputField);
+    f.Ref("placeHolder", &RenameUI::placeHolder);
+    f.Ref("problemLabel", &RenameUI::problemLabel);
+}
+
+void RegisterScreenComponents(content::Registry& registry) {
+    registry.Add<ButtonSe>("ButtonSe");
+    registry.Add<SystemUI>("SystemUI");
+    registry.Add<LoadingUI>("LoadingUI");
+    registry.Add<RenameUI>("RenameUI");
+    content::Handlers::Add<CustomUI>("CustomUI.Open", &CustomUI::Open);
+    content::Handlers::Add<CustomUI>("CustomUI.Close", &CustomUI::Close);
+    content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonYes", &SystemUI::OnClickDialogYesNoButtonYes);
+    content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonNo", &SystemUI::OnClickDialogYesNoButtonNo);
+    content::Handlers::Add<RenameUI>("RenameUI.OnClickUpdateDisplayName", &RenameUI::OnClickUpdateDisplayName);
+}
+
+}  // namespace kl
