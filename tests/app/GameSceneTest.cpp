@@ -1,17 +1,21 @@
-// The shipped scene boots headless with every service it names and no error.
+// The shipped scene boots headless with every service it names and no error, plays its
+// splash on the boot screen, and has its video overlay.
 #include "app/GameSetup.h"
-#include "engine/log/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RawImage.h"
-#include "engine/video/VideoClip.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScreenGroup.h"
+#include "engine/video/VideoClip.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/VideoManager.h"
 #include "game/online/BackendLogin.h"
 #include "game/online/OnlineServices.h"
+#include "game/screens/BootUI.h"
+#include "game/screens/FadeTextureStream.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,33 @@ TEST(GameSceneTest, BootsHeadlessWithItsServicesAndNoErrors) {
     EXPECT_FALSE(BackendLogin::Instance()->PlayerDisplayName().empty());
     EXPECT_EQ(runtime.GetScene().FindAll<Camera>().size(), 2u);
     EXPECT_NE(VideoManager::Instance, nullptr);
+    for (const auto& line : capture.Lines()) EXPECT_NE(line.level, log::Level::Error) << line.text;
+}
+
+TEST(GameSceneTest, TheBootScreenPlaysTheSplashClipAndStillThenCloses) {
+    log::Capture capture;
+    Runtime runtime({Display::Headless, 540, 960});
+    OnlineServices online(runtime, GameOnlineParts(runtime));
+    RegisterGameTypes(runtime);
+    ASSERT_TRUE(LoadGameScene(runtime));
+    auto* boot = runtime.GetScene().FindFirst<BootUI>();
+    ASSERT_NE(boot, nullptr);
+    auto* splash = runtime.GetScene().FindFirst<FadeTextureStream>();
+    ASSERT_NE(splash, nullptr);
+    runtime.StepFrames(2);
+    EXPECT_TRUE(splash->IsPlaying());
+    bool videoShown = false;
+    int frames = 0;
+    for (; splash->IsPlaying() && frames < 60 * 20; ++frames) {
+        runtime.StepFrame();
+        auto* image = splash->GetNode().Get<RawImage>();
+        videoShown |= image->GetRenderTexture() != nullptr && image->GetRenderTexture()->HasPicture();
+    }
+    EXPECT_TRUE(videoShown);
+    // The clip's 3 s and the still's 2.5 s, give or take the loading frames.
+    EXPECT_NEAR(frames / 60.0, 5.5, 0.3);
+    runtime.StepFrame();
+    EXPECT_FLOAT_EQ(boot->Group()->Alpha(), 0);
     for (const auto& line : capture.Lines()) EXPECT_NE(line.level, log::Level::Error) << line.text;
 }
 
