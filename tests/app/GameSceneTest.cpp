@@ -39,12 +39,19 @@ TEST(GameSceneTest, BootsHeadlessWithItsServicesAndNoErrors) {
     for (const auto& line : capture.Lines()) EXPECT_NE(line.level, log::Level::Error) << line.text;
 }
 
-TEST(GameSceneTest, TheBootScreenPlaysTheSplashClipAndStillThenCloses) {
+// The shipped scene, loaded on a headless run time with its online services.
+class ShippedSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes(runtime);
+        ASSERT_TRUE(LoadGameScene(runtime));
+    }
+    Runtime runtime{{Display::Headless, 540, 960}};
+    OnlineServices online{runtime, GameOnlineParts(runtime)};
+};
+
+TEST_F(ShippedSceneTest, TheBootScreenPlaysTheSplashClipAndStillThenCloses) {
     log::Capture capture;
-    Runtime runtime({Display::Headless, 540, 960});
-    OnlineServices online(runtime, GameOnlineParts(runtime));
-    RegisterGameTypes(runtime);
-    ASSERT_TRUE(LoadGameScene(runtime));
     auto* boot = runtime.GetScene().FindFirst<BootUI>();
     ASSERT_NE(boot, nullptr);
     auto* splash = runtime.GetScene().FindFirst<FadeTextureStream>();
@@ -66,11 +73,7 @@ TEST(GameSceneTest, TheBootScreenPlaysTheSplashClipAndStillThenCloses) {
     for (const auto& line : capture.Lines()) EXPECT_NE(line.level, log::Level::Error) << line.text;
 }
 
-TEST(GameSceneTest, TheSplashClipLoadsByItsKeyAndIsLetGoOnRelease) {
-    Runtime runtime;
-    OnlineServices online(runtime, GameOnlineParts(runtime));
-    RegisterGameTypes(runtime);
-    ASSERT_TRUE(LoadGameScene(runtime));
+TEST_F(ShippedSceneTest, TheSplashClipLoadsByItsKeyAndIsLetGoOnRelease) {
     auto load = runtime.GetAssets().LoadAsync<VideoClip>("Splash");
     runtime.StepFrame();
     ASSERT_TRUE(load.Succeeded()) << load.Error();
@@ -80,11 +83,7 @@ TEST(GameSceneTest, TheSplashClipLoadsByItsKeyAndIsLetGoOnRelease) {
     EXPECT_TRUE(held.expired());
 }
 
-TEST(GameSceneTest, TheVideoOverlayPlaysAClipAboveEverythingWithItsSoundOnTheMusicMixer) {
-    Runtime runtime({Display::Headless, 540, 960});
-    OnlineServices online(runtime, GameOnlineParts(runtime));
-    RegisterGameTypes(runtime);
-    ASSERT_TRUE(LoadGameScene(runtime));
+TEST_F(ShippedSceneTest, TheVideoOverlayPlaysAClipAboveEverythingWithItsSoundOnTheMusicMixer) {
     VideoManager* video = VideoManager::Instance;
     ASSERT_NE(video, nullptr);
     Node* image = nullptr;
