@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace kl {
 namespace {
@@ -22,6 +24,13 @@ protected:
     void Use(const std::filesystem::path& file) {
         ASSERT_FALSE(file.empty());
         player.SetClip(std::make_shared<VideoClip>(file));
+    }
+
+    // The source the player's sound goes through.
+    AudioSource& SoundSource() {
+        AudioSource& source = node.Add<AudioSource>();
+        player.SetAudioSource(&source);
+        return source;
     }
 
     Runtime runtime;
@@ -95,8 +104,7 @@ TEST_F(VideoPlayerTest, StopEndsPlaybackAtOnce) {
 }
 
 TEST_F(VideoPlayerTest, TheSoundTrackPlaysThroughItsSourceUntilTheEnd) {
-    AudioSource& source = node.Add<AudioSource>();
-    player.SetAudioSource(&source);
+    AudioSource& source = SoundSource();
     Use(test_data::MakeClip("sounding.webm", {64, 36, 10, 10, 1}));
     player.Play();
     runtime.StepFrame(kTenth);
@@ -106,6 +114,22 @@ TEST_F(VideoPlayerTest, TheSoundTrackPlaysThroughItsSourceUntilTheEnd) {
     runtime.StepFrames(11, kTenth);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(source.Clip(), nullptr);
+}
+
+TEST_F(VideoPlayerTest, InRealTimeThePictureFollowsTheSoundsClockNotTheFrameTimes) {
+    AudioSource& source = SoundSource();
+    Use(test_data::MakeClip("clocked.webm", {64, 36, 20, 10, 2}));
+    player.Prepare();
+    runtime.StepFrame(kTenth);
+    runtime.GetClock().SetRealTime(true);
+    player.Play();
+    // Three long frames run at once: the device has played next to nothing of the sound.
+    runtime.StepFrames(3, 0.25f);
+    ASSERT_TRUE(source.IsPlaying());
+    EXPECT_LT(player.Time(), 0.5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    runtime.StepFrame(0.001f);
+    EXPECT_GT(player.Time(), 0.1);
 }
 
 TEST_F(VideoPlayerTest, AFileThatCannotBeDecodedFailsWithALogLineNamingIt) {

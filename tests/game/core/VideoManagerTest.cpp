@@ -1,7 +1,10 @@
 #include "game/core/VideoManager.h"
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
 #include "engine/video/VideoClip.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/VideoOverlay.h"
 
@@ -106,6 +109,49 @@ TEST_F(VideoManagerTest, ItsDestroyStepReleasesTheRenderTexture) {
     runtime.GetScene().Destroy(video.GetNode());
     Seconds(kFrame);
     EXPECT_FALSE(target->IsCreated());
+}
+
+// On a screen with a button under the overlay: the overlay takes the pointer while shown.
+class VideoManagerOnScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Node& eye = scene.CreateNode("uiCamera");
+        eye.SetPosition({0, 0, -10});
+        Camera& camera = eye.Add<Camera>();
+        camera.SetOrthographicSize(480);
+        camera.SetCulling(CullingMask::UI);
+        Node& buttonNode = scene.CreateNode("button");
+        buttonNode.Add<Button>().SetSize({200, 100});
+        buttonNode.Get<Button>()->OnClick.Add([this] { ++clicks; });
+        overlay.image.SetSize({540, 960});
+        overlay.image.SetSortOrder(10000);
+        auto file = test_data::MakeClip("blocking.webm", {64, 36, 30, 10, 0});
+        ASSERT_FALSE(file.empty());
+        overlay.overlay.Prepare(std::make_shared<VideoClip>(file));
+        runtime.StepFrame();
+    }
+    void Click() {
+        test_input::PushClick({270, 480});
+        runtime.StepFrame();
+    }
+
+    Runtime runtime{{Display::Headless, 540, 960}};
+    Scene& scene = runtime.GetScene();
+    test_data::VideoOverlay overlay{scene};
+    int clicks = 0;
+};
+
+TEST_F(VideoManagerOnScreenTest, TheOverlayTakesThePointerOnlyWhileShown) {
+    Click();
+    EXPECT_EQ(clicks, 1);
+    overlay.overlay.Play();
+    runtime.StepFrames(3);
+    Click();
+    EXPECT_EQ(clicks, 1) << "the button under the overlay hears nothing";
+    overlay.overlay.Stop();
+    runtime.StepFrames(70);
+    Click();
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
