@@ -7,8 +7,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenGroup.h"
+#include "game/screens/BootUI.h"
 #include "game/screens/ButtonSe.h"
 #include "game/screens/CustomUI.h"
+#include "game/screens/FadeTextureStream.h"
 #include "game/screens/LoadingUI.h"
 #include "game/screens/RenameUI.h"
 #include "game/screens/StageLoadEvents.h"
@@ -49,6 +51,9 @@ void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<SystemUI>("SystemUI");
     registry.Add<LoadingUI>("LoadingUI");
     registry.Add<RenameUI>("RenameUI");
+    registry.Add<BootUI>("BootUI");
+    registry.Add<FadeTextureStream>("FadeTextureStream");
+    registry.Add<FadeTextureItem>("FadeTextureItem");
     content::Handlers::Add<CustomUI>("CustomUI.Open", &CustomUI::Open);
     content::Handlers::Add<CustomUI>("CustomUI.Close", &CustomUI::Close);
     content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonYes", &SystemUI::OnClickDialogYesNoButtonYes);
