@@ -5,6 +5,7 @@
 #include "game/core/CoreComponents.h"
 #include "game/online/OnlineComponents.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/services/ServicesComponents.h"
 
 #include <SDL.h>
 
@@ -30,11 +31,21 @@ OnlineParts GameOnlineParts(Runtime& runtime) {
     return parts;
 }
 
+// The local hosted services with the settings given, or those of content/settings/services.json.
+ServicesParts GameServicesParts(Runtime& runtime, const std::optional<LocalServicesSettings>& settings) {
+    const std::filesystem::path& root = runtime.GetAssets().Root();
+    ServicesParts parts;
+    parts.settings = settings ? *settings : ReadLocalServicesSettings(root);
+    parts.remoteConfigFiles = RemoteConfigFor(root);
+    return parts;
+}
+
 void RegisterGameTypes(Runtime& runtime) {
     RegisterCoreComponents(runtime.Components());
     RegisterCoreAssets(runtime.GetAssets());
     RegisterOnlineComponents(runtime.Components());
     RegisterScreenComponents(runtime.Components());
+    RegisterServicesComponents(runtime.Components());
 }
 
 }  // namespace
@@ -44,7 +55,15 @@ Display GameDisplay() {
     return driver != nullptr && std::string_view(driver) == "dummy" ? Display::Headless : Display::Window;
 }
 
-Boot::Boot(BootOptions options) : runtime_(GameRuntime(options)), online_(runtime_, GameOnlineParts(runtime_)) {
+Boot::Boot(BootOptions options) : Boot(options, std::optional<LocalServicesSettings>{}) {}
+
+Boot::Boot(BootOptions options, const LocalServicesSettings& services)
+    : Boot(options, std::optional<LocalServicesSettings>(services)) {}
+
+Boot::Boot(BootOptions options, std::optional<LocalServicesSettings> services)
+    : runtime_(GameRuntime(options)),
+      online_(runtime_, GameOnlineParts(runtime_)),
+      hosted_(runtime_, GameServicesParts(runtime_, services)) {
     RegisterGameTypes(runtime_);
 }
 

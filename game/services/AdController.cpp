@@ -35,6 +35,12 @@ void AdController::OnCreate() {
 }
 
 void AdController::OnFirstFrame() {
+    if (!GetScene().GetServices().Game().ads) {
+        // The scene carries both adapters; the settings chose the other one.
+        log::Info("{}: the hosted services offer no mobile advertising; this adapter stays idle", kName);
+        SetEnabled(false);
+        return;
+    }
     BindAdScreenEvents(kName, events_,
                        AdScreenHandlers{Bind(this, &AdController::ClearBanner), Bind(this, &AdController::RequestBanner),
                                         Bind(this, &AdController::CountStageEntry),

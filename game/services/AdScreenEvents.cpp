@@ -9,7 +9,8 @@ namespace {
 template <class... Args>
 void Bind(const char* adapter, const char* name, Event<Args...>* event, const Callback<Args...>& handler) {
     if (!event) {
-        log::Error("{}: no {} event is set; its handler is not bound", adapter, name);
+        // Only that advert operation is lost; the game plays on.
+        log::Warn("{}: no {} event is set; its handler is not bound", adapter, name);
         return;
     }
     event->Add(handler);

@@ -2,7 +2,7 @@
 // The screen events the advertising adapters listen to, each from its screen: the title and
 // the stage-select screen opening, the last stage's ending video starting, a stage being
 // entered, and the result screen's three buttons. The scene sets them before the adapter's
-// first frame; one left unset is logged there and not bound.
+// first frame; one left unset is logged there (a warning) and not bound.
 #include "engine/scene/Event.h"
 
 namespace kl {

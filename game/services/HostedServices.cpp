@@ -33,11 +33,13 @@ HostedServices::HostedServices(Runtime& runtime, ServicesParts parts)
                                                            parts.clock)),
       review_(OrLocal<ReviewClient, LocalReviewClient>(std::move(parts.review), parts.settings.latencySeconds)),
       set_(std::make_unique<ServiceSet>(
-          ServiceSet{*core_, *core_, *remoteConfig_, *analytics_, *review_, alive_})) {
+          ServiceSet{*core_, *core_, *remoteConfig_, *analytics_, *review_, alive_, nullptr})) {
     if (parts.settings.advertisingAdapter == AdvertisingAdapter::Mobile) {
         ads_ = std::make_unique<LocalAdvertisingService>(parts.settings);
+        set_->adViews = ads_.get();
     } else {
         portal_ = std::make_unique<LocalPortalService>(parts.settings);
+        set_->adViews = portal_.get();
     }
     GameServices& game = runtime.GetServices().Game();
     game.hosted = set_.get();

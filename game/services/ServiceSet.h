@@ -1,6 +1,7 @@
 #pragma once
 // The hosted services the game's components talk to, as one scene service. The local ones
 // of sdk/services serve unless others are given (HostedServices.h).
+#include "sdk/services/AdViews.h"
 #include "sdk/services/AnalyticsService.h"
 #include "sdk/services/RemoteConfig.h"
 #include "sdk/services/ReviewClient.h"
@@ -18,6 +19,9 @@ struct ServiceSet {
     ReviewClient& review;
     // Expires when the services are gone, which at the game's exit is before the scene is.
     std::weak_ptr<const void> alive;
+    // The adverts the game draws itself (those of the adapter the settings chose); null
+    // when the advertising service draws its own.
+    AdViewSource* adViews = nullptr;
 };
 
 }  // namespace kl

@@ -19,6 +19,12 @@ PortalService& WebAdManager::Portal() const {
 }
 
 void WebAdManager::OnFirstFrame() {
+    if (!GetScene().GetServices().Game().portal) {
+        // The scene carries both adapters; the settings chose the other one.
+        log::Info("{}: the hosted services offer no web portal; this adapter stays idle", kName);
+        SetEnabled(false);
+        return;
+    }
     PortalService& portal = Portal();
     bottomBanner_ = &portal.Banner(kBottomBannerId);
     bottomBanner_->SetVisible(false);

@@ -1,9 +1,10 @@
 #pragma once
 // What the game draws for the local advertising services, which have no screen of their
 // own: the banner in the band the in-game layout leaves at the bottom, and the full-screen
-// interstitial with its close button. Each service describes its views; a painter of the
-// game's UI draws them from the game's own art, labelled as adverts.
+// interstitial with its close button. Each service describes its views (AdViewSource); the
+// game's user interface draws them from the game's own art, labelled as adverts.
 #include <string>
+#include <vector>
 
 namespace kl {
 
@@ -27,11 +28,15 @@ struct InterstitialViewState {
     bool CloseEnabled() const { return showing && countdownSeconds <= 0; }
 };
 
-class AdPainter {
+// A service whose adverts the game draws. Main thread only.
+class AdViewSource {
 public:
-    virtual ~AdPainter() = default;
-    virtual void DrawBanner(const BannerViewState& banner) = 0;
-    virtual void DrawInterstitial(const InterstitialViewState& interstitial) = 0;
+    virtual ~AdViewSource() = default;
+    // The banners loaded and not removed, in the order they were made.
+    virtual std::vector<BannerViewState> ShownBanners() const = 0;
+    virtual const InterstitialViewState& InterstitialView() const = 0;
+    // The interstitial's close button: refused (false) until its countdown is over.
+    virtual bool CloseInterstitial() = 0;
 };
 
 }  // namespace kl

@@ -210,6 +210,10 @@ void LocalAdvertisingService::SetFailureRate(double rate) {
 
 InterstitialScreen& LocalAdvertisingService::Interstitial() { return shared_->screen; }
 
+const InterstitialViewState& LocalAdvertisingService::InterstitialView() const { return shared_->screen.View(); }
+
+bool LocalAdvertisingService::CloseInterstitial() { return shared_->screen.Close(); }
+
 AdSize LocalAdvertisingService::AnchoredAdaptiveBannerSize(int width) const {
     // The common banner shape, 320 by 50, widened to the width asked for.
     return AdSize{width, std::max(50, width * 50 / 320)};

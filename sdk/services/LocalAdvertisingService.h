@@ -14,7 +14,7 @@
 
 namespace kl {
 
-class LocalAdvertisingService final : public AdvertisingService {
+class LocalAdvertisingService final : public AdvertisingService, public AdViewSource {
 public:
     explicit LocalAdvertisingService(const LocalServicesSettings& settings = {}, unsigned seed = 1);
     ~LocalAdvertisingService() override;
@@ -26,7 +26,9 @@ public:
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
 
     // Main thread: what a painter draws, and the interstitial's countdown and close button.
-    std::vector<BannerViewState> ShownBanners() const;
+    std::vector<BannerViewState> ShownBanners() const override;
+    const InterstitialViewState& InterstitialView() const override;
+    bool CloseInterstitial() override;
     InterstitialScreen& Interstitial();
     void Tick(double unscaledDeltaSeconds) { Interstitial().Tick(unscaledDeltaSeconds); }
 

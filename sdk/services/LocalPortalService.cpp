@@ -51,6 +51,10 @@ void LocalPortalService::BeginAdBreak(AdBreakKind) {
     screen_.Show({});
 }
 
+const InterstitialViewState& LocalPortalService::InterstitialView() const { return screen_.View(); }
+
+bool LocalPortalService::CloseInterstitial() { return screen_.Close(); }
+
 std::vector<BannerViewState> LocalPortalService::ShownBanners() const {
     std::vector<BannerViewState> shown;
     for (const auto& [id, banner] : banners_) {

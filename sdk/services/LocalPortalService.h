@@ -15,7 +15,7 @@
 
 namespace kl {
 
-class LocalPortalService final : public PortalService {
+class LocalPortalService final : public PortalService, public AdViewSource {
 public:
     explicit LocalPortalService(const LocalServicesSettings& settings = {}, unsigned seed = 1);
     ~LocalPortalService() override;
@@ -25,7 +25,9 @@ public:
     void BeginAdBreak(AdBreakKind kind) override;
     void SetBannerErrorListener(PortalBannerError listener) override { listener_ = std::move(listener); }
 
-    std::vector<BannerViewState> ShownBanners() const;
+    std::vector<BannerViewState> ShownBanners() const override;
+    const InterstitialViewState& InterstitialView() const override;
+    bool CloseInterstitial() override;
     InterstitialScreen& Interstitial() { return screen_; }
     void Tick(double unscaledDeltaSeconds) { screen_.Tick(unscaledDeltaSeconds); }
     int AdBreaks() const { return adBreaks_; }

@@ -218,7 +218,7 @@ TEST_F(AdControllerTest, AMissingScreenEventIsLoggedAndTheRestAreBound) {
     ads = &w.runtime.GetScene().CreateNode("Ads").Add<AdController>();
     ads->SetScreenEvents(events);
     w.runtime.StepFrame();
-    EXPECT_TRUE(capture.HasContaining(log::Level::Error, "AdController: no title screen OnOpen event"));
+    EXPECT_TRUE(capture.HasContaining(log::Level::Warn, "AdController: no title screen OnOpen event"));
     screens.stageSelectOpened.Raise();
     EXPECT_TRUE(ads->HasBanner());
 }
