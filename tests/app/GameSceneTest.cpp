@@ -1,9 +1,11 @@
 // The shipped scene boots headless with every service it names and no error, plays its
-// splash on the boot screen, and has its video overlay.
+// splash on the boot screen, has its video overlay, and starts the hosted services with
+// analytics recording only with the player's consent.
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/store/DataDirectory.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/video/VideoClip.h"
@@ -14,6 +16,14 @@
 #include "game/boot/Boot.h"
 #include "game/screens/BootUI.h"
 #include "game/screens/FadeTextureStream.h"
+#include "game/services/AdController.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/PlaceholderAdverts.h"
+#include "tests/game/services/FakeStageSelect.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +43,55 @@ TEST(GameSceneTest, BootsHeadlessWithItsServicesAndNoErrors) {
     EXPECT_FALSE(BackendLogin::Instance()->PlayerDisplayName().empty());
     EXPECT_EQ(runtime.GetScene().FindAll<Camera>().size(), 2u);
     EXPECT_NE(VideoManager::Instance, nullptr);
+    EXPECT_NE(AnalyticsManager::Instance(), nullptr);
+    EXPECT_NE(runtime.GetScene().GetServices().Game().hosted, nullptr);
     for (const auto& line : capture.Lines()) EXPECT_NE(line.level, log::Level::Error) << line.text;
+}
+
+// One stage entered and cleared in a booted game; what the analytics file then holds.
+std::string AnalyticsAfterOneStage(Boot& boot) {
+    FakeStageSelect stages;
+    if (!boot.LoadScene()) return "no scene";
+    AnalyticsManager::Instance()->SetStageEvents(&stages);
+    boot.GetRuntime().StepFrames(30);
+    stages.enter.Raise(1);
+    stages.complete.Raise(1, 12.5f, 3);
+    boot.GetRuntime().StepFrame();
+    std::ifstream file(DataDirectory() / "analytics-events.jsonl");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(GameSceneTest, WithTheShippedSettingsNoConsentIsGivenAndNoAnalyticsIsWritten) {
+    Boot boot({Display::Headless, 540, 960});
+    EXPECT_EQ(AnalyticsAfterOneStage(boot), "");
+    EXPECT_FALSE(std::filesystem::exists(DataDirectory() / "analytics-events.jsonl"));
+}
+
+TEST(GameSceneTest, WithConsentTheBootedGameWritesItsStageEvents) {
+    LocalServicesSettings settings;
+    settings.consent = ConsentState::Granted;
+    Boot boot({Display::Headless, 540, 960}, settings);
+    std::string events = AnalyticsAfterOneStage(boot);
+    EXPECT_NE(events.find("\"enterStage\""), std::string::npos) << events;
+    EXPECT_NE(events.find("\"completeStage\""), std::string::npos) << events;
+}
+
+TEST(GameSceneTest, TheMobileAdapterRunsByDefaultWithItsAdvertsHidden) {
+    log::Capture capture;
+    Boot boot({Display::Headless, 540, 960});
+    ASSERT_TRUE(boot.LoadScene());
+    boot.GetRuntime().StepFrames(5);
+    Scene& scene = boot.GetRuntime().GetScene();
+    ASSERT_NE(scene.FindFirst<AdController>(), nullptr);
+    EXPECT_TRUE(scene.FindFirst<AdController>()->Enabled());
+    EXPECT_NE(boot.Hosted().Ads(), nullptr);
+    EXPECT_TRUE(capture.HasContaining(log::Level::Info, "WebAdManager: the hosted services offer no web portal"));
+    auto* adverts = scene.FindFirst<PlaceholderAdverts>();
+    ASSERT_NE(adverts, nullptr);
+    EXPECT_FALSE(adverts->BannerShown());
+    EXPECT_FALSE(adverts->InterstitialShown());
 }
 
 // The shipped scene, loaded on a headless run time with its online services.

@@ -7,9 +7,9 @@
 #include "game/online/OnlineServices.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/HostedServices.h"
-#include "game/services/StageEventSource.h"
 #include "sdk/services/LocalServicesCore.h"
 #include "tests/game/online/FakeBackendClient.h"
+#include "tests/game/services/FakeStageSelect.h"
 #include "tests/sdk/services/ServicesTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +21,10 @@
 
 namespace kl {
 
-class FakeStageSelect final : public StageEventSource {
-public:
-    Event<int>& EnterStageCallback() override { return enter; }
-    Event<int, float, int>& CompleteStageSuccessCallback() override { return complete; }
-    Event<int> enter;
-    Event<int, float, int> complete;
-};
-
 // One launch: a run time, its store, the services and the manager, on files in `folder`.
 struct ServicesWorld {
-    explicit ServicesWorld(std::filesystem::path folder) : folder(std::move(folder)) {
+    explicit ServicesWorld(std::filesystem::path folder, RuntimeOptions screen = {})
+        : folder(std::move(folder)), runtime(screen, this->folder / "store.json") {
         std::filesystem::create_directories(this->folder);
         parts.settings.latencySeconds = 0.0;
         parts.settings.consent = ConsentState::Granted;
