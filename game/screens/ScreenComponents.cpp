@@ -3,13 +3,21 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Handlers.h"
 #include "engine/content/Registry.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/input/Joystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenGroup.h"
 #include "game/screens/ButtonSe.h"
 #include "game/screens/CustomUI.h"
+#include "game/screens/InGameServices.h"
 #include "game/screens/LoadingUI.h"
+#include "game/screens/MainGameUI.h"
 #include "game/screens/RenameUI.h"
 #include "game/screens/StageLoadEvents.h"
 #include "game/screens/SystemUI.h"
@@ -44,16 +52,48 @@ void RenameUI::Describe(content::Fields<RenameUI>& f) {
     f.Ref("problemLabel", &RenameUI::problemLabel);
 }
 
+void MainGameUI::Describe(content::Fields<MainGameUI>& f) {
+    f.Base<CustomUI>();
+    f.Ref("timerText", &MainGameUI::timerText);
+    f.Array("starImgs", &MainGameUI::starImgs);
+    f.Asset("fullStar", &MainGameUI::fullStar);
+    f.Asset("emptyStar", &MainGameUI::emptyStar);
+    f.Ref("joystick", &MainGameUI::joystick);
+    f.Ref("manOutsideBoundHint", &MainGameUI::manOutsideBoundHint);
+    f.Ref("volumeSlider", &MainGameUI::volumeSlider);
+    f.Ref("arrowCanvasRect", &MainGameUI::arrowCanvasRect);
+    f.Ref("tutorialObj", &MainGameUI::tutorialObj);
+    f.Ref("tutorialAnim", &MainGameUI::tutorialAnim);
+    f.Ref("infoObj", &MainGameUI::infoObj);
+    f.Ref("infoText", &MainGameUI::infoText);
+    f.Ref("configObj", &MainGameUI::configObj);
+    f.Ref("renameUI", &MainGameUI::renameUI);
+    f.Ref("playerNameText", &MainGameUI::playerNameText);
+    f.Ref("commentButtonObj", &MainGameUI::commentButtonObj);
+    f.Ref("services", &MainGameUI::services);
+}
+
 void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<ButtonSe>("ButtonSe");
     registry.Add<SystemUI>("SystemUI");
     registry.Add<LoadingUI>("LoadingUI");
     registry.Add<RenameUI>("RenameUI");
+    registry.Add<MainGameUI>("MainGameUI");
     content::Handlers::Add<CustomUI>("CustomUI.Open", &CustomUI::Open);
     content::Handlers::Add<CustomUI>("CustomUI.Close", &CustomUI::Close);
     content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonYes", &SystemUI::OnClickDialogYesNoButtonYes);
     content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonNo", &SystemUI::OnClickDialogYesNoButtonNo);
     content::Handlers::Add<RenameUI>("RenameUI.OnClickUpdateDisplayName", &RenameUI::OnClickUpdateDisplayName);
+    for (auto [name, handler] : {std::pair{"MainGameUI.OnClickOpenConfig", &MainGameUI::OnClickOpenConfig},
+                                 std::pair{"MainGameUI.OnClickCloseConfig", &MainGameUI::OnClickCloseConfig},
+                                 std::pair{"MainGameUI.OnClickReturnStageSelectUI", &MainGameUI::OnClickReturnStageSelectUI},
+                                 std::pair{"MainGameUI.OnClickReset", &MainGameUI::OnClickReset},
+                                 std::pair{"MainGameUI.OnClickRename", &MainGameUI::OnClickRename},
+                                 std::pair{"MainGameUI.OnClickInfo", &MainGameUI::OnClickInfo},
+                                 std::pair{"MainGameUI.OnClickComment", &MainGameUI::OnClickComment},
+                                 std::pair{"MainGameUI.EndTutorial", &MainGameUI::EndTutorial}})
+        content::Handlers::Add<MainGameUI>(name, handler);
+    content::Handlers::Add<MainGameUI>("MainGameUI.OnVolumeSliderChanged", &MainGameUI::OnVolumeSliderChanged);
 }
 
 }  // namespace kl
