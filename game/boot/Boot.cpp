@@ -38,6 +38,7 @@ void RegisterGameTypes(Runtime& runtime) {
     RegisterOnlineComponents(runtime.Components());
     RegisterStageComponents(runtime.Components());
     RegisterScreenComponents(runtime.Components());
+    RegisterScreenAssets(runtime.GetAssets());
     RegisterServicesComponents(runtime.Components());
 }
 

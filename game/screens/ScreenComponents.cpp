@@ -1,5 +1,6 @@
 #include "game/screens/ScreenComponents.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Handlers.h"
 #include "engine/content/Registry.h"
@@ -19,6 +20,9 @@
 #include "game/screens/LoadingUI.h"
 #include "game/screens/MainGameUI.h"
 #include "game/screens/RenameUI.h"
+#include "game/screens/StageItem.h"
+#include "game/screens/StageSelectUI.h"
+#include "game/screens/StarCountDefinition.h"
 #include "game/screens/StageLoadEvents.h"
 #include "game/screens/SystemUI.h"
 
@@ -94,6 +98,16 @@ void RegisterScreenComponents(content::Registry& registry) {
                                  std::pair{"MainGameUI.EndTutorial", &MainGameUI::EndTutorial}})
         content::Handlers::Add<MainGameUI>(name, handler);
     content::Handlers::Add<MainGameUI>("MainGameUI.OnVolumeSliderChanged", &MainGameUI::OnVolumeSliderChanged);
+    registry.Add<StageSelectUI>("StageSelectUI");
+    registry.Add<StageItem>("StageItem");
+    for (auto [name, handler] : {std::pair{"StageSelectUI.OnClickReturnTitle", &StageSelectUI::OnClickReturnTitle},
+                                 std::pair{"StageSelectUI.OnClickNextPage", &StageSelectUI::OnClickNextPage},
+                                 std::pair{"StageSelectUI.OnClickPrevPage", &StageSelectUI::OnClickPrevPage}})
+        content::Handlers::Add<StageSelectUI>(name, handler);
+}
+
+void RegisterScreenAssets(Assets& assets) {
+    assets.RegisterLoader<StarCountDefinition>(&StarCountDefinition::Load);
 }
 
 }  // namespace kl
