@@ -28,6 +28,9 @@ namespace {
 
 constexpr float kPauseAfterSubmission = 1;  // seconds
 constexpr int kCloseDelayMilliseconds = 300;
+// The outcome in the game's ink, or in coral for a failed run.
+constexpr Color kClearColor{45 / 255.0f, 42 / 255.0f, 50 / 255.0f, 1};
+constexpr Color kFailedColor{1, 107 / 255.0f, 74 / 255.0f, 1};
 
 std::string PageLine(int page, int pages) { return fmt::format("{} / {}", page, pages); }
 
@@ -107,7 +110,10 @@ void ResultUI::DisplayResultInfo(int stage, bool success, float time) {
         nextStageButton->GetNode().SetActive(success);
     }
     if (stageText != nullptr) stageText->SetText(fmt::format("Stage - {}", stage));
-    if (resultText != nullptr) resultText->SetText(success ? "CLEAR" : "FAILED");
+    if (resultText != nullptr) {
+        resultText->SetText(success ? "CLEAR" : "FAILED");
+        resultText->SetColor(success ? kClearColor : kFailedColor);
+    }
     if (timeText != nullptr) {
         timeText->SetEnabled(success);
         timeText->SetText(FormatTime(time));

@@ -90,6 +90,8 @@ public:
     int TotalPage() const { return totalPage; }
     const std::vector<LeaderboardInfo>& LeaderboardInfos() const { return leaderboardInfos; }
     float PlayerTimerTime() const { return playerTimerTime; }
+    // The flag atlas of this opening, once loaded and until the screen closes.
+    const std::shared_ptr<SpriteAtlas>& FlagSpriteAtlas() const { return flagSpriteAtlas; }
     // The row views of the page shown, in order.
     std::vector<LeaderboardItem*> ShownItems() const;
 

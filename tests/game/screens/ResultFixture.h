@@ -27,9 +27,9 @@ namespace kl {
 
 // Where the result screen puts its controls, in canvas units.
 inline constexpr Vec2 kRanking{0, -80};
-inline constexpr Vec2 kRankingBack{-160, 378};
-inline constexpr Vec2 kPrevPage{-150, -154};
-inline constexpr Vec2 kNextPage{150, -154};
+inline constexpr Vec2 kRankingBack{-160, 408};
+inline constexpr Vec2 kPrevPage{-150, -184};
+inline constexpr Vec2 kNextPage{150, -184};
 inline constexpr Vec2 kStageSelect{-170, -390};
 inline constexpr Vec2 kRestart{0, -390};
 inline constexpr Vec2 kNextStage{170, -390};

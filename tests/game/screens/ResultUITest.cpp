@@ -303,7 +303,9 @@ TEST_F(ResultUITest, NextStageRaisesItsEventFirstStopsThePointerAndClosesAfter30
     EXPECT_FALSE(Group().BlocksInput());
     EXPECT_EQ(Group().Alpha(), 1);  // still shown while the next stage loads
     EXPECT_TRUE(Group().Interactable());
-    Frames(2);
+    Click(kNextStage);  // the screen no longer takes the pointer
+    EXPECT_EQ(probe->journal.size(), 2u);
+    Frames(1);
     EXPECT_EQ(Group().Alpha(), 1);
     Frames(2);
     EXPECT_EQ(Group().Alpha(), 0);
@@ -334,9 +336,12 @@ TEST_F(ResultUITest, ClosingWhileWaitingStopsEverythingAndLaterAnswersChangeNoth
     OpenConfirmed(2, 12.5f);
     ASSERT_EQ(client.leaderboards.size(), 1u);
     EXPECT_EQ(BackendHandlers(), 1u);
+    std::weak_ptr<SpriteAtlas> atlas = screen->FlagSpriteAtlas();
+    EXPECT_FALSE(atlas.expired());
     Click(kStageSelect);
     EXPECT_FALSE(Shown("resultLoading"));
     EXPECT_EQ(BackendHandlers(), 0u);
+    EXPECT_TRUE(atlas.expired());  // the screen's load released
     AnswerLeaderboard(Board(12));
     Frames(2);
     EXPECT_TRUE(Rows().empty());
@@ -366,9 +371,11 @@ TEST_F(ResultUITest, ReopeningWithoutClosingRunsOneRoutineOnly) {
 TEST_F(ResultUITest, ADestroyedScreenLeavesNoHandlerOnTheBackend) {
     OpenConfirmed(2, 12.5f);
     EXPECT_EQ(BackendHandlers(), 1u);
+    std::weak_ptr<SpriteAtlas> atlas = screen->FlagSpriteAtlas();
     runtime.GetScene().Destroy(screen->GetNode());
     Frames(1);
     EXPECT_EQ(BackendHandlers(), 0u);
+    EXPECT_TRUE(atlas.expired());
     AnswerLeaderboard(Board(3));  // finds nobody to tell
 }
 
