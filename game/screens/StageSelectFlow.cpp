@@ -8,7 +8,7 @@
 #include "engine/ui/ScreenGroup.h"
 #include "game/screens/MainGameUI.h"
 #include "game/screens/RenameUI.h"
-#include "game/screens/RunResultScreen.h"
+#include "game/screens/ResultUI.h"
 #include "game/screens/StageSelectUI.h"
 #include "game/screens/StarCountDefinition.h"
 #include "game/stage/StageController.h"
@@ -143,7 +143,7 @@ Routine StageSelectUI::LoadStage(int stageIndex) {
 // back on this screen, over whatever screen the load started from.
 void StageSelectUI::LoadFailed(int stage, const std::string& key, const std::string& why) {
     log::Error("Stage {} cannot be loaded from key \"{}\": {}; back to the stage-select screen", stage, key, why);
-    if (auto* result = dynamic_cast<CustomUI*>(resultUI)) result->Close();
+    if (resultUI != nullptr) resultUI->Close();
     OnStageEndLoading.Raise();
     Open(true);
 }

@@ -14,7 +14,7 @@
 #include "game/core/ConfigManager.h"
 #include "game/screens/MainGameUI.h"
 #include "game/screens/RenameUI.h"
-#include "game/screens/RunResultScreen.h"
+#include "game/screens/ResultUI.h"
 #include "game/screens/StageItem.h"
 #include "game/screens/StageSelectServices.h"
 #include "game/screens/StarCountDefinition.h"
