@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,6 +22,7 @@ Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : stor
     RegisterInputComponents(components_);
     RegisterPhysicsComponents(components_);
     RegisterUiComponents(components_);
+    RegisterAnimComponents(components_, assets_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
     assets_.RegisterLoader<RenderTexture>(&RenderTexture::Load);
     assets_.RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);

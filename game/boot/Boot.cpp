@@ -6,6 +6,7 @@
 #include "game/online/OnlineComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/services/ServicesComponents.h"
+#include "game/stage/StageComponents.h"
 
 #include <SDL.h>
 
@@ -44,7 +45,9 @@ void RegisterGameTypes(Runtime& runtime) {
     RegisterCoreComponents(runtime.Components());
     RegisterCoreAssets(runtime.GetAssets());
     RegisterOnlineComponents(runtime.Components());
+    RegisterStageComponents(runtime.Components());
     RegisterScreenComponents(runtime.Components());
+    RegisterScreenAssets(runtime.GetAssets());
     RegisterServicesComponents(runtime.Components());
 }
 

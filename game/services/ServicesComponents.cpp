@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "game/services/AdController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/InGameServicesLink.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/WebAdManager.h"
 
@@ -12,6 +13,7 @@ void RegisterServicesComponents(content::Registry& registry) {
     registry.Add<AnalyticsManager>("AnalyticsManager");
     registry.Add<AdController>("AdController");
     registry.Add<WebAdManager>("WebAdManager");
+    registry.Add<InGameServicesLink>("InGameServicesLink");
     registry.Add<PlaceholderAdverts>("PlaceholderAdverts");
 }
 
