@@ -3,16 +3,20 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Handlers.h"
 #include "engine/content/Registry.h"
+#include "engine/effects/EffectPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenGroup.h"
+#include "game/screens/BackdropSway.h"
 #include "game/screens/ButtonSe.h"
 #include "game/screens/CustomUI.h"
 #include "game/screens/LoadingUI.h"
 #include "game/screens/RenameUI.h"
 #include "game/screens/StageLoadEvents.h"
 #include "game/screens/SystemUI.h"
+#include "game/screens/TitleBackgroundController.h"
+#include "game/screens/TitleUI.h"
 
 namespace kl {
 
@@ -44,16 +48,42 @@ void RenameUI::Describe(content::Fields<RenameUI>& f) {
     f.Ref("problemLabel", &RenameUI::problemLabel);
 }
 
+void TitleUI::Describe(content::Fields<TitleUI>& f) {
+    f.Base<CustomUI>();
+    f.Ref("stageSelectUI", &TitleUI::stageSelectUI);
+    f.Ref("titleBackgroundController", &TitleUI::titleBackgroundController);
+    f.Ref("enableFeedback", &TitleUI::enableFeedback);
+    f.Asset("bgmClip", &TitleUI::bgmClip);
+}
+
+void TitleBackgroundController::Describe(content::Fields<TitleBackgroundController>& f) {
+    f.Ref("ropeTransform", &TitleBackgroundController::ropeTransform);
+    f.Ref("ropeFollowTransform", &TitleBackgroundController::ropeFollowTransform);
+    f.Ref("ropeHookTransform", &TitleBackgroundController::ropeHookTransform);
+    f.Ref("canvasGroup", &TitleBackgroundController::canvasGroup);
+}
+
+void BackdropSway::Describe(content::Fields<BackdropSway>& f) {
+    f.Field("offset", &BackdropSway::offset);
+    f.Field("seconds", &BackdropSway::seconds);
+}
+
 void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<ButtonSe>("ButtonSe");
     registry.Add<SystemUI>("SystemUI");
     registry.Add<LoadingUI>("LoadingUI");
     registry.Add<RenameUI>("RenameUI");
+    registry.Add<TitleUI>("TitleUI");
+    registry.Add<TitleBackgroundController>("TitleBackgroundController");
+    registry.Add<BackdropSway>("BackdropSway");
     content::Handlers::Add<CustomUI>("CustomUI.Open", &CustomUI::Open);
     content::Handlers::Add<CustomUI>("CustomUI.Close", &CustomUI::Close);
     content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonYes", &SystemUI::OnClickDialogYesNoButtonYes);
     content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonNo", &SystemUI::OnClickDialogYesNoButtonNo);
     content::Handlers::Add<RenameUI>("RenameUI.OnClickUpdateDisplayName", &RenameUI::OnClickUpdateDisplayName);
+    content::Handlers::Add<TitleUI>("TitleUI.OnClickStartButton", &TitleUI::OnClickStartButton);
+    content::Handlers::Add<TitleBackgroundController>("TitleBackgroundController.ResetRopePosition",
+                                                      &TitleBackgroundController::ResetRopePosition);
 }
 
 }  // namespace kl
