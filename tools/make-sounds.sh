@@ -1,6 +1,7 @@
 #!/bin/bash
 # Makes every sound of the game with sox, from nothing but synth voices:
 #   content/sounds/click.wav   UI click/pop
+#   content/sounds/swish.wav   the title's flourish: a rising swish into a bright ping
 #   content/sounds/clear.wav   stage-clear jingle
 #   content/sounds/fail.wav    failure sting
 #   content/sounds/title.ogg   title music loop (cheerful)
@@ -234,6 +235,17 @@ render_loop() { # out.ogg step-samples layer...  layer: "voice|score|rms-db|effe
 
 # ----------------------------------------------------------- sound effects -
 
+make_swish() { # filtered noise sweeping up, then a bright two-note ping on top
+    gen "$tmp/air.wav" synth 0.35 pinknoise fade q 0.05 0.35 0.2 \
+        sinc 600-5000 gain -8
+    gen "$tmp/ping.wav" synth 0.45 sine %$(semis E6) sine %$(semis B6) \
+        fade q 0.005 0.45 0.4 gain -14
+    sox "$tmp/ping.wav" "$tmp/ping-late.wav" pad 0.22 0
+    sox -m "$tmp/air.wav" "$tmp/ping-late.wav" "$tmp/swish-mix.wav"
+    sox "$tmp/swish-mix.wav" "$out/swish.wav" reverb 30 50 60 pad 0 0.1 trim 0 0.7 \
+        fade q 0 0.7 0.2 gain -n $SFX_PEAK_DB
+}
+
 make_click() { # a round little pop: upward sine blip plus a soft tick
     gen "$tmp/pop.wav" synth 0.07 sine 480:1150 fade q 0.002 0.07 0.06
     gen "$tmp/tick.wav" synth 0.012 noise gain -6 highpass 3000 fade q 0.001 0.012 0.01 \
@@ -345,6 +357,7 @@ make_result() { # 70 BPM, 4 bars: gentle seventh chords and a bell tune
 }
 
 make_click
+make_swish
 make_clear
 make_fail
 make_title

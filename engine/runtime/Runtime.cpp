@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/effects/EffectsComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : stor
     RegisterPhysicsComponents(components_);
     RegisterUiComponents(components_);
     RegisterAnimComponents(components_, assets_);
+    RegisterEffectsComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
     assets_.RegisterLoader<RenderTexture>(&RenderTexture::Load);
     assets_.RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);

@@ -11,11 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/render/Sprite.h"
+#include "engine/effects/EffectPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenGroup.h"
+#include "game/screens/BackdropSway.h"
 #include "game/screens/BootUI.h"
 #include "game/screens/ButtonSe.h"
 #include "game/screens/CustomUI.h"
@@ -32,6 +34,9 @@
 #include "game/screens/ResultUI.h"
 #include "game/screens/StageLoadEvents.h"
 #include "game/screens/SystemUI.h"
+#include "game/screens/TitleBackgroundController.h"
+#include "game/screens/TitleOpener.h"
+#include "game/screens/TitleUI.h"
 
 namespace kl {
 
@@ -117,6 +122,28 @@ void ResultUI::Describe(content::Fields<ResultUI>& f) {
     f.Ref("loadingObj", &ResultUI::loadingObj);
 }
 
+void TitleUI::Describe(content::Fields<TitleUI>& f) {
+    f.Base<CustomUI>();
+    f.Ref("stageSelectUI", &TitleUI::stageSelectUI);
+    f.Ref("titleBackgroundController", &TitleUI::titleBackgroundController);
+    f.Ref("enableFeedback", &TitleUI::enableFeedback);
+    f.Asset("bgmClip", &TitleUI::bgmClip);
+}
+
+void TitleBackgroundController::Describe(content::Fields<TitleBackgroundController>& f) {
+    f.Ref("ropeTransform", &TitleBackgroundController::ropeTransform);
+    f.Ref("ropeFollowTransform", &TitleBackgroundController::ropeFollowTransform);
+    f.Ref("ropeHookTransform", &TitleBackgroundController::ropeHookTransform);
+    f.Ref("canvasGroup", &TitleBackgroundController::canvasGroup);
+}
+
+void TitleOpener::Describe(content::Fields<TitleOpener>& f) { f.Ref("title", &TitleOpener::title); }
+
+void BackdropSway::Describe(content::Fields<BackdropSway>& f) {
+    f.Field("offset", &BackdropSway::offset);
+    f.Field("seconds", &BackdropSway::seconds);
+}
+
 void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<ButtonSe>("ButtonSe");
     registry.Add<SystemUI>("SystemUI");
@@ -128,6 +155,10 @@ void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<MainGameUI>("MainGameUI");
     registry.Add<LeaderboardItem>("LeaderboardItem");
     registry.Add<ResultUI>("ResultUI");
+    registry.Add<TitleUI>("TitleUI");
+    registry.Add<TitleBackgroundController>("TitleBackgroundController");
+    registry.Add<BackdropSway>("BackdropSway");
+    registry.Add<TitleOpener>("TitleOpener");
     content::Handlers::Add<CustomUI>("CustomUI.Open", &CustomUI::Open);
     content::Handlers::Add<CustomUI>("CustomUI.Close", &CustomUI::Close);
     content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonYes", &SystemUI::OnClickDialogYesNoButtonYes);
@@ -155,6 +186,9 @@ void RegisterScreenComponents(content::Registry& registry) {
     content::Handlers::Add<ResultUI>("ResultUI.OnClickNextStage", &ResultUI::OnClickNextStage);
     content::Handlers::Add<ResultUI>("ResultUI.OnClickRestart", &ResultUI::OnClickRestart);
     content::Handlers::Add<ResultUI>("ResultUI.OnClickStageSelect", &ResultUI::OnClickStageSelect);
+    content::Handlers::Add<TitleUI>("TitleUI.OnClickStartButton", &TitleUI::OnClickStartButton);
+    content::Handlers::Add<TitleBackgroundController>("TitleBackgroundController.ResetRopePosition",
+                                                      &TitleBackgroundController::ResetRopePosition);
 }
 
 void RegisterScreenAssets(Assets& assets) {

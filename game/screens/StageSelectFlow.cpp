@@ -11,6 +11,7 @@
 #include "game/screens/ResultUI.h"
 #include "game/screens/StageSelectUI.h"
 #include "game/screens/StarCountDefinition.h"
+#include "game/screens/TitleBackgroundController.h"
 #include "game/stage/StageController.h"
 
 #include <algorithm>
@@ -157,6 +158,7 @@ void StageSelectUI::WireStage(int stage, StageController& controller) {
     controller.OnForceQuit.Add([self, stage] {
         if (StageSelectUI* flow = self.Get()) flow->OnStageComplete(stage, false);
     });
+    if (titleBackgroundController != nullptr) titleBackgroundController->Stop();
 }
 
 void StageSelectUI::OnStageComplete(int stageIndex, bool success) {

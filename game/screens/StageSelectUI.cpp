@@ -18,6 +18,7 @@
 #include "game/screens/StageItem.h"
 #include "game/screens/StageSelectServices.h"
 #include "game/screens/StarCountDefinition.h"
+#include "game/screens/TitleBackgroundController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@ void StageSelectUI::Describe(content::Fields<StageSelectUI>& f) {
     f.Ref("mainGameUI", &StageSelectUI::mainGameUI);
     f.Ref("resultUI", &StageSelectUI::resultUI);
     f.Ref("renameUI", &StageSelectUI::renameUI);
+    f.Ref("titleBackgroundController", &StageSelectUI::titleBackgroundController);
     f.Ref("stageItemContent", &StageSelectUI::stageItemContent);
     f.Asset("stageItemTemplate", &StageSelectUI::stageItemTemplate);
     f.Field("stageCountperPage", &StageSelectUI::stageCountperPage);
@@ -45,7 +47,6 @@ void StageSelectUI::Describe(content::Fields<StageSelectUI>& f) {
     f.Ref("demoInfoObj", &StageSelectUI::demoInfoObj);
     f.Ref("demoInfoText", &StageSelectUI::demoInfoText);
     f.Ref("services", &StageSelectUI::services);
-    f.Field("openOnFirstFrame", &StageSelectUI::openOnFirstFrame);
 }
 
 void StageSelectUI::OnFirstFrame() {
@@ -64,7 +65,6 @@ void StageSelectUI::OnFirstFrame() {
     BuildStageItemPool();
     ReadStageStars();
     CheckThresholdTable();
-    if (openOnFirstFrame) Open(false);
 }
 
 void StageSelectUI::BuildStageItemPool() {
@@ -89,6 +89,7 @@ void StageSelectUI::BuildStageItemPool() {
 void StageSelectUI::Open(bool skipTransition) {
     CustomUI::Open();
     ReleaseStage();
+    if (titleBackgroundController != nullptr) titleBackgroundController->Play();
     UpdateStarCount();
     UpdateStageItems();
     UpdateStarCountText();

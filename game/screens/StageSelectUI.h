@@ -44,6 +44,7 @@ class StageController;
 class StageItem;
 class StageSelectServices;
 class StarCountDefinition;
+class TitleBackgroundController;
 
 class StageSelectUI : public CustomUI, public StageLoadEvents, public StageFlow {
 public:
@@ -126,6 +127,7 @@ private:
     MainGameUI* mainGameUI = nullptr;
     ResultUI* resultUI = nullptr;
     RenameUI* renameUI = nullptr;
+    TitleBackgroundController* titleBackgroundController = nullptr;
     // Screen: set in the content.
     Node* stageItemContent = nullptr;
     std::shared_ptr<content::ContentTemplate> stageItemTemplate;
@@ -139,9 +141,6 @@ private:
     Node* demoInfoObj = nullptr;
     Label* demoInfoText = nullptr;
     StageSelectServices* services = nullptr;  // optional
-    // Opens the screen (with its fade) at the end of the first frame, for a scene in which
-    // no other screen leads here.
-    bool openOnFirstFrame = false;
 
     // Flow: run-time state.
     Weak<Node> stageInstance_;

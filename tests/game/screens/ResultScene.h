@@ -55,6 +55,9 @@ inline ResultUI& LoadResultScene(Runtime& runtime) {
     if (!scene) throw std::runtime_error("content/scene.json does not load");
     Scene& world = runtime.GetScene();
     world.Instantiate(*scene, nullptr);
+    // The title opens itself on the first frame, with its sounds; these tests start at the result.
+    for (int i = 0; i < world.RootCount(); ++i)
+        if (world.Root(i).Name() == "Title") world.Root(i).SetActive(false);
     // The boot screen opens over everything at start-up; these tests begin past it.
     if (BootUI* boot = world.FindFirst<BootUI>()) boot->GetNode().SetActive(false);
 
