@@ -41,7 +41,7 @@ void AdController::OnFirstFrame() {
         SetEnabled(false);
         return;
     }
-    BindAdScreenEvents(kName, events_,
+    BindAdScreenEvents(kName, ScreenEvents(),
                        AdScreenHandlers{Bind(this, &AdController::ClearBanner), Bind(this, &AdController::RequestBanner),
                                         Bind(this, &AdController::CountStageEntry),
                                         Bind(this, &AdController::RequestInterstitial)});

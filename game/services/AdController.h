@@ -8,9 +8,9 @@
 // thread of its own; those calls are handed to this component's per-frame step before they
 // touch it.
 //
-// Needs the scene service AdvertisingService; AnalyticsManager must be created before it.
-#include "engine/scene/Component.h"
-#include "game/services/AdScreenEvents.h"
+// Needs the advertising service of the hosted services (idle without it: the settings chose
+// the web adapter); AnalyticsManager must be created before it.
+#include "game/services/AdScreens.h"
 #include "sdk/services/AdvertisingService.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ namespace kl {
 class MainThreadQueue;
 class RemoteSettings;
 
-class AdController : public Component {
+class AdController : public AdScreens {
 public:
     AdController();
     ~AdController() override;
@@ -29,8 +29,6 @@ public:
     static constexpr const char* kBannerUnitId = "kitline-bottom-banner";
     static constexpr const char* kInterstitialUnitId = "kitline-interstitial";
     static constexpr int kBannerWidth = 540;
-
-    void SetScreenEvents(const AdScreenEvents& events) { events_ = events; }
 
     bool HasBanner() const { return bannerView_ != nullptr; }
     bool HasInterstitial() const { return interstitial_ != nullptr; }
@@ -59,7 +57,6 @@ private:
 
     AdvertisingService& Ads() const;
 
-    AdScreenEvents events_;
     std::unique_ptr<BannerAd> bannerView_;
     std::unique_ptr<InterstitialAd> interstitial_;
     int interstitialRequestTimes_ = 0;

@@ -1,10 +1,12 @@
 #include "game/services/AnalyticsManager.h"
 
+#include "engine/content/Fields.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 #include "game/online/GameServices.h"
 #include "game/services/ServiceCall.h"
+#include "game/screens/StageSelectUI.h"
 #include "game/services/ServiceSet.h"
 #include "game/services/StageEventSource.h"
 
@@ -19,6 +21,13 @@ constexpr int kDefaultSendEventLimit = 200;
 }  // namespace
 
 AnalyticsManager* AnalyticsManager::instance_ = nullptr;
+
+void AnalyticsManager::Describe(content::Fields<AnalyticsManager>& f) {
+    f.Ref("stageSelectUI", &AnalyticsManager::stageSelectUI);
+}
+
+AnalyticsManager::AnalyticsManager() = default;
+AnalyticsManager::~AnalyticsManager() = default;
 
 void AnalyticsManager::OnCreate() {
     instance_ = this;
@@ -112,9 +121,13 @@ Task<> AnalyticsManager::InitAnalytics() {
 void AnalyticsManager::RegisterEvents() {
     log::Info("Register analytics events.");
     try {
-        if (!stageSelectUI_) throw std::runtime_error("no stage-select screen");
-        stageSelectUI_->EnterStageCallback().Add(Bind(this, &AnalyticsManager::SendEnterStageEvent));
-        stageSelectUI_->CompleteStageSuccessCallback().Add(
+        if (!stageEvents_ && stageSelectUI) {
+            screenEvents_ = StageEventsOf(*stageSelectUI);
+            stageEvents_ = screenEvents_.get();
+        }
+        if (!stageEvents_) throw std::runtime_error("no stage-select screen");
+        stageEvents_->EnterStageCallback().Add(Bind(this, &AnalyticsManager::SendEnterStageEvent));
+        stageEvents_->CompleteStageSuccessCallback().Add(
             Bind(this, &AnalyticsManager::SendCompleteStageCallback));
         eventsRegistered_ = true;
     } catch (const std::exception&) {

@@ -13,11 +13,18 @@
 #include "engine/scene/Event.h"
 #include "sdk/services/RemoteConfig.h"
 
+#include <memory>
 #include <string>
 
 namespace kl {
 
+namespace content {
+template <class T>
+class Fields;
+}
+
 class StageEventSource;
+class StageSelectUI;
 struct ServiceSet;
 
 class AnalyticsManager : public Component {
@@ -25,6 +32,11 @@ public:
     // Nested as the remote settings request takes them; neither has a field.
     using userAttributes = UserAttributes;
     using appAttributes = AppAttributes;
+
+    static void Describe(content::Fields<AnalyticsManager>& f);
+
+    AnalyticsManager();
+    ~AnalyticsManager() override;
 
     static AnalyticsManager* Instance() { return instance_; }
 
@@ -40,8 +52,9 @@ public:
     // Raised after fresh remote settings have been applied, with those settings.
     Event<const RemoteSettings&> OnGetRemoteConfig;
 
-    // The screen whose stage events become analytics events; set before the first frame.
-    void SetStageEvents(StageEventSource* stageSelectUI) { stageSelectUI_ = stageSelectUI; }
+    // In place of the stage-select screen the content sets, the source whose stage events
+    // become analytics events; set before the events are registered.
+    void SetStageEvents(StageEventSource* stageEvents) { stageEvents_ = stageEvents; }
 
     // Handlers of the two stage events: each sends one event while events are registered
     // and the launch's cap allows it.
@@ -71,7 +84,9 @@ private:
 
     static AnalyticsManager* instance_;
 
-    StageEventSource* stageSelectUI_ = nullptr;
+    StageSelectUI* stageSelectUI = nullptr;  // the content's
+    StageEventSource* stageEvents_ = nullptr;
+    std::unique_ptr<StageEventSource> screenEvents_;  // those of `stageSelectUI`
     int sendEventLimit_ = 200;
     int currentSendedEventCount_ = 0;
     std::string newsInConfig_;

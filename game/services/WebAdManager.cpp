@@ -32,7 +32,7 @@ void WebAdManager::OnFirstFrame() {
     portal.SetBannerErrorListener([life = LifeToken(), this](const std::string& id, const std::string& error) {
         if (!life.expired()) BannerError(id, error);
     });
-    BindAdScreenEvents(kName, events_,
+    BindAdScreenEvents(kName, ScreenEvents(),
                        AdScreenHandlers{Bind(this, &WebAdManager::ClearBanner), Bind(this, &WebAdManager::RequestBanner),
                                         Bind(this, &WebAdManager::RefreshAtStageEntry),
                                         Bind(this, &WebAdManager::RequestInterstitial)});

@@ -6,9 +6,9 @@
 // renews it, and the result screen's buttons ask for an ad break, which begins at every
 // third request. Banner errors are the portal's banner-error listener, logged.
 //
-// Needs the scene service PortalService.
-#include "engine/scene/Component.h"
-#include "game/services/AdScreenEvents.h"
+// Needs the portal service of the hosted services (idle without it: the settings chose the
+// mobile adapter).
+#include "game/services/AdScreens.h"
 #include "sdk/services/PortalService.h"
 
 #include <cstdint>
@@ -16,11 +16,10 @@
 
 namespace kl {
 
-class WebAdManager : public Component {
+class WebAdManager : public AdScreens {
 public:
     static constexpr const char* kBottomBannerId = "kitline-bottom-banner";
 
-    void SetScreenEvents(const AdScreenEvents& events) { events_ = events; }
     int InterstitialRequestTimes() const { return interstitialRequestTimes_; }
 
     void BannerError(const std::string& id, const std::string& error);
@@ -37,7 +36,6 @@ private:
 
     PortalService& Portal() const;
 
-    AdScreenEvents events_;
     PortalBanner* bottomBanner_ = nullptr;
     int interstitialRequestTimes_ = 0;
     int interstitialRequestTimeThreshold_ = 3;

@@ -35,13 +35,25 @@ const Rgb kCream{0xff, 0xf4, 0xe6};
 
 Vec2 ScreenPoint(Vec2 canvas) { return {270 + canvas.x, 480 - canvas.y}; }
 
+// The screens' fields of the services block, which the tests fill in code instead.
+void DropScreenFields(nlohmann::json& node) {
+    if (node.contains("components"))
+        for (auto& component : node["components"]) {
+            std::string type = component.value("type", "");
+            if (type == "AnalyticsManager" || type == "AdController" || type == "WebAdManager") component.erase("fields");
+        }
+    if (node.contains("children"))
+        for (auto& child : node["children"]) DropScreenFields(child);
+}
+
 // The shipped scene's cameras and its services block, without the rest of the game.
 std::string ServicesBlockOfTheScene(const std::filesystem::path& contentRoot) {
     std::ifstream file(contentRoot / "scene.json");
     nlohmann::json scene = nlohmann::json::parse(file);
     nlohmann::json kept = nlohmann::json::array();
-    for (const auto& node : scene["nodes"]) {
+    for (auto node : scene["nodes"]) {
         std::string id = node.value("id", "");
+        if (id == "services") DropScreenFields(node);
         if (id == "mainCamera" || id == "uiCamera" || id == "cameraFit" || id == "services") kept.push_back(node);
     }
     return nlohmann::json{{"nodes", kept}}.dump();
