@@ -66,14 +66,14 @@ class InGameFixture : public ScreensFixture {
 protected:
     // Canvas points of the screen's controls, as content/scene.json places them.
     static constexpr Vec2 kConfigButton{-212, 412};
-    static constexpr Vec2 kCommentButton{212, 308};
-    static constexpr Vec2 kInfoButton{212, 412};
-    static constexpr Vec2 kResume{0, 30};
-    static constexpr Vec2 kReset{0, -75};
-    static constexpr Vec2 kRename{0, -180};
-    static constexpr Vec2 kReturn{0, -285};
-    static constexpr Vec2 kSliderLeft{-160, 120};
-    static constexpr Vec2 kSliderRight{160, 120};
+    static constexpr Vec2 kCommentButton{212, -330};
+    static constexpr Vec2 kInfoButton{-212, -330};
+    static constexpr Vec2 kResume{0, 50};
+    static constexpr Vec2 kReset{0, -52};
+    static constexpr Vec2 kRename{0, -154};
+    static constexpr Vec2 kReturn{0, -256};
+    static constexpr Vec2 kSliderLeft{-160, 145};
+    static constexpr Vec2 kSliderRight{160, 145};
     static constexpr float kFrame = 1.0f / 60;
 
     // `prepare` sees the store before the screen is made.

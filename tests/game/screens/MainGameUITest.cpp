@@ -162,7 +162,7 @@ TEST_F(MainGameUITest, TheVolumeSliderSetsTheMixerAndStoresEveryMove) {
     EXPECT_FALSE(store.HasKey("Volume"));  // nothing stored until the slider moves
     Click(kConfigButton);
     test_input::PushMouseButton(ScreenPoint(kSliderRight), true);
-    test_input::PushMouseMove(ScreenPoint({0, 120}));
+    test_input::PushMouseMove(ScreenPoint({0, 145}));
     runtime.StepFrame();
     EXPECT_NEAR(store.GetFloat("Volume", -1), 0.5f, 0.01f);
     EXPECT_NEAR(AudioManager::Instance->GetVolume(), 0.5f, 0.02f);
