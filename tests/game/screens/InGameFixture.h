@@ -11,6 +11,8 @@
 #include "game/screens/InGameServices.h"
 #include "game/screens/MainGameUI.h"
 #include "game/services/ReviewPrompt.h"
+#include "game/services/ServicesComponents.h"
+#include "game/stage/StageComponents.h"
 #include "game/stage/StageController.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/game/services/ScriptedReviewClient.h"
@@ -77,14 +79,17 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
 
     // `prepare` sees the store before the screen is made.
-    explicit InGameFixture(const std::function<void(Store&)>& prepare = nullptr) {
+    // With `scriptedServices` off the screen keeps the content's own link to the services.
+    explicit InGameFixture(const std::function<void(Store&)>& prepare = nullptr, bool scriptedServices = true) {
         if (prepare) prepare(store);
+        RegisterServicesComponents(runtime.Components());
+        RegisterStageComponents(runtime.Components());
         runtime.Components().Add<ScriptedInGameServices>("ScriptedInGameServices");
         runtime.Components().Add<StandInStage>("StandInStage");
         ScriptedInGameServices::client = {};
         ScriptedInGameServices::news = "Six new stages!";
         std::string block = SceneBlock("inGameScreen");
-        ReplaceAll(block, "\"InGameServicesLink\"", "\"ScriptedInGameServices\"");
+        if (scriptedServices) ReplaceAll(block, "\"InGameServicesLink\"", "\"ScriptedInGameServices\"");
         content::Loader loader(runtime.Components(), &runtime.GetAssets());
         auto screen = loader.Parse(block, "scene.json");
         if (!screen) throw std::runtime_error("the in-game screen of content/scene.json does not load");
@@ -114,6 +119,16 @@ protected:
     StandInStage& LoadStage() {
         Node& root = runtime.GetScene().CreateNode("Stage");
         auto& stage = root.Add<StandInStage>();
+        stage.Init();
+        Screen().Init(stage);
+        stage.StartStage();
+        return stage;
+    }
+    // A stage of the game's content, loaded as the stage loader does.
+    StageController& LoadContentStage(const std::string& path) {
+        auto stageTemplate = runtime.GetAssets().LoadTemplate(path);
+        if (!stageTemplate) throw std::runtime_error("no stage " + path);
+        auto& stage = *runtime.GetScene().Instantiate(*stageTemplate, nullptr).Get<StageController>();
         stage.Init();
         Screen().Init(stage);
         stage.StartStage();

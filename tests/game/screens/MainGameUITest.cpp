@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/core/AudioManager.h"
+#include "game/stage/Rope.h"
 
 #include <gmock/gmock.h>
 
@@ -269,6 +270,42 @@ TEST_F(MainGameUITest, ANoToTheReviewQuestionChangesNothing) {
     Frames(5);
     EXPECT_EQ(ScriptedInGameServices::client.requests, 0);
     EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(MainGameUITest, TheJoystickIsHandedToTheStageAndSteersItsRope) {
+    StageController& stage = LoadContentStage("stages/stage-01.json");
+    Rope& rope = *runtime.GetScene().FindFirst<Rope>();
+    float startX = rope.CurrentPosition().x;
+    Vec2 centre{0, -290};  // where the content puts the joystick
+    test_input::PushMouseButton(ScreenPoint(centre), true);
+    test_input::PushMouseMove(ScreenPoint(centre + Vec2{80, 0}));
+    Frames(20);
+    EXPECT_GT(rope.CurrentPosition().x, startX + 0.3f);
+    test_input::PushMouseButton(ScreenPoint(centre + Vec2{80, 0}), false);
+    Frames(1);
+    EXPECT_FALSE(stage.Ended());
+}
+
+TEST_F(MainGameUITest, TheLastStagesVideoStartIsPassedOn) {
+    StandInStage& stage = LoadStage();
+    int raised = 0;
+    Screen().OnLastStageVideoStartCallback.Add([&] { ++raised; });
+    stage.OnLastStageVideoStart.Raise();
+    EXPECT_EQ(raised, 1);
+}
+
+class InGameServicesLinkTest : public InGameFixture {
+protected:
+    InGameServicesLinkTest() : InGameFixture(nullptr, false) {}
+};
+
+TEST_F(InGameServicesLinkTest, WithoutAnAppStoreTheReviewFlowIsLoggedAsNotAvailable) {
+    LoadStage();
+    EXPECT_EQ(NodeNamed("inGameNews").Get<Label>()->Text(), "");  // no remote settings yet
+    Click(kCommentButton);
+    Click(kYes);
+    Frames(5);
+    EXPECT_TRUE(capture.HasContaining(log::Level::Info, ReviewErrorCodeName(ReviewErrorCode::ReviewFlowNotAvailable)));
 }
 
 struct StoredVolume {
