@@ -78,10 +78,10 @@ protected:
     static constexpr Vec2 kSliderRight{160, 145};
     static constexpr float kFrame = 1.0f / 60;
 
-    // `prepare` sees the store before the screen is made.
+    // `prepare` sees the run time (its store, its scene) before the screen is made.
     // With `scriptedServices` off the screen keeps the content's own link to the services.
-    explicit InGameFixture(const std::function<void(Store&)>& prepare = nullptr, bool scriptedServices = true) {
-        if (prepare) prepare(store);
+    explicit InGameFixture(const std::function<void(Runtime&)>& prepare = nullptr, bool scriptedServices = true) {
+        if (prepare) prepare(runtime);
         RegisterServicesComponents(runtime.Components());
         RegisterStageComponents(runtime.Components());
         runtime.Components().Add<ScriptedInGameServices>("ScriptedInGameServices");

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ConfigManager.h"
+#include "game/screens/SystemUI.h"
 #include "game/stage/Rope.h"
 
 #include <gmock/gmock.h>
@@ -294,6 +296,25 @@ TEST_F(MainGameUITest, TheLastStagesVideoStartIsPassedOn) {
     EXPECT_EQ(raised, 1);
 }
 
+class CommentButtonOffTest : public InGameFixture {
+protected:
+    CommentButtonOffTest()
+        : InGameFixture([](Runtime& r) {
+              auto config = std::make_shared<MainConfig>();
+              config->EnableCommentButton = false;
+              r.GetScene().CreateNode("ConfigManager").Add<ConfigManager>(config);
+          }) {}
+};
+
+TEST_F(CommentButtonOffTest, HidesTheButtonAndTheReviewQuestionDoesNothing) {
+    LoadStage();
+    EXPECT_FALSE(NodeNamed("inGameCommentButton").ActiveSelf());
+    Screen().OnClickComment();  // as the stage flow calls it at the first clear of stage 5
+    Frames(2);
+    EXPECT_FALSE(SystemUI::Instance()->Group()->Alpha() == 1);
+    EXPECT_EQ(ScriptedInGameServices::client.requests, 0);
+}
+
 class InGameServicesLinkTest : public InGameFixture {
 protected:
     InGameServicesLinkTest() : InGameFixture(nullptr, false) {}
@@ -310,7 +331,7 @@ TEST_F(InGameServicesLinkTest, WithoutAnAppStoreTheReviewFlowIsLoggedAsNotAvaila
 
 struct StoredVolume {
     const char* what;
-    std::function<void(Store&)> stored;
+    std::function<void(Runtime&)> stored;
     float shown;        // on the slider, without telling anyone
     log::Level level;
     const char* logged;  // a line that says what was read or why it was not used
@@ -335,12 +356,12 @@ TEST_P(StoredVolumeTest, IsReadOnTheFirstFrameAndCheckedBeforeItReachesTheSlider
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredVolumeTest,
-    testing::Values(StoredVolume{"a stored level", [](Store& s) { s.SetFloat("Volume", 0.3f); }, 0.3f, log::Level::Info, "Read Volume : 0.3"},
-                    StoredVolume{"above the range", [](Store& s) { s.SetFloat("Volume", 7); }, 1, log::Level::Warn,
+    testing::Values(StoredVolume{"a stored level", [](Runtime& r) { r.GetStore().SetFloat("Volume", 0.3f); }, 0.3f, log::Level::Info, "Read Volume : 0.3"},
+                    StoredVolume{"above the range", [](Runtime& r) { r.GetStore().SetFloat("Volume", 7); }, 1, log::Level::Warn,
                                  "\"Volume\" 7 is out of range"},
-                    StoredVolume{"not a number", [](Store& s) { s.SetString("Volume", "loud"); }, 1, log::Level::Warn,
+                    StoredVolume{"not a number", [](Runtime& r) { r.GetStore().SetString("Volume", "loud"); }, 1, log::Level::Warn,
                                  "\"Volume\" is not a number"},
-                    StoredVolume{"NaN", [](Store& s) { s.SetFloat("Volume", std::nanf("")); }, 1, log::Level::Warn,
+                    StoredVolume{"NaN", [](Runtime& r) { r.GetStore().SetFloat("Volume", std::nanf("")); }, 1, log::Level::Warn,
                                  "\"Volume\" is not a number"}));
 
 }  // namespace
