@@ -1,12 +1,17 @@
 // kitline: opens the game's window, or runs headless when SDL's video driver is the dummy
 // one (the same code either way), loads content/scene.json and runs it until the window is
 // closed.
+#include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/GameWindow.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/DataDirectoryLock.h"
 #include "game/online/OnlineServices.h"
 
 #include <exception>
+#include <iostream>
 
 namespace {
 
@@ -19,9 +24,13 @@ void AddDebugOverlayKey(kl::Runtime& runtime) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    if (auto status = kl::HandleCommandLine({argv + 1, argv + argc}, std::cout, std::cerr)) return *status;
+    // A second copy stops here, after saying so: two copies would overwrite each other's saves.
+    auto lock = kl::DataDirectoryLock::Take(kl::DataDirectory());
+    if (!lock) return 1;
     try {
-        kl::Runtime runtime({kl::GameDisplay(), 540, 960});
+        kl::Runtime runtime(kl::GameWindowOptions());
         kl::OnlineServices online(runtime, kl::GameOnlineParts(runtime));
         kl::RegisterGameTypes(runtime);
         AddDebugOverlayKey(runtime);
