@@ -13,8 +13,9 @@ namespace kl {
 
 Store::Store(std::filesystem::path file, std::chrono::milliseconds saveDelay) : file_(std::move(file)) {
     Load();
+    // A file that must not be saved over is said once, by the save on exit.
     saver_ = std::make_unique<BackgroundSaver>(saveDelay, [this] {
-        if (Unsaved()) Save();
+        if (mayWrite_ && Unsaved()) Save();
     });
 }
 
