@@ -260,7 +260,7 @@ TEST_F(StoreTest, ChangesAreOnDiskSoonWithoutAnExplicitSave) {
     EXPECT_EQ(other.GetInt("StageStar_1"), 3);
 }
 
-TEST_F(StoreTest, ChangesCloseTogetherBecomeOneSave) {
+TEST_F(StoreTest, ChangesWaitForTheDelayRatherThanEachWritingTheFile) {
     Store store(file_, std::chrono::hours(1));
     for (int i = 0; i < 100; ++i) store.SetInt("Count", i);
     EXPECT_FALSE(fs::exists(file_));  // not yet: the first change only set the time
