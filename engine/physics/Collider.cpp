@@ -18,12 +18,7 @@ using physics::ShapeFrame;
 
 Collider::Collider() = default;
 
-Collider::Collider(const ColliderDef& def)
-    : isTrigger_(def.isTrigger),
-      offset_(def.offset),
-      density_(def.density),
-      friction_(def.friction),
-      restitution_(def.restitution) {}
+Collider::Collider(const ColliderDef& def) : ColliderDef(def) {}
 
 Collider::~Collider() {
     // Only a collider that never ran its destroy step is still attached here.
@@ -53,8 +48,7 @@ void Collider::OnDestroyed() {
     world.DeliverContacts();
 }
 
-void Collider::SetEnabled(bool enabled) {
-    Component::SetEnabled(enabled);
+void Collider::OnEnabledChanged() {
     if (world_ == nullptr) return;
     Sync();
     world_->DeliverContacts();
@@ -95,16 +89,18 @@ void Collider::Build(b2Body& target, const ShapeFrame& frame) {
     for (auto& shape : shapes.Shapes()) {
         b2FixtureDef def;
         def.shape = shape.get();
-        def.density = density_;
-        def.friction = friction_;
-        def.restitution = restitution_;
-        def.isSensor = isTrigger_;
+        def.density = density;
+        def.friction = friction;
+        def.restitution = restitution;
+        def.isSensor = isTrigger;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         fixtures_.push_back(target.CreateFixture(&def));
     }
     builtOn_ = &target;
     builtFrame_ = frame;
-    if (auto* link = BodyLink::Of(target)) link->ApplyMass();
+    BodyLink& link = *BodyLink::Of(target);
+    link.Attach(*this);
+    link.ApplyMass();
 }
 
 void Collider::DropFixtures() {
@@ -114,7 +110,9 @@ void Collider::DropFixtures() {
     // Box2D reports the end of every touching contact here; the world queues them.
     for (b2Fixture* f : fixtures_) body->DestroyFixture(f);
     fixtures_.clear();
-    if (auto* link = BodyLink::Of(*body)) link->ApplyMass();
+    BodyLink& link = *BodyLink::Of(*body);
+    link.Detach(*this);
+    link.ApplyMass();
 }
 
 void Collider::FixturesLost() {

@@ -31,6 +31,7 @@ class BodyLink;
 class ShapeList;
 }  // namespace physics
 
+// What content and code set on any collider; the collider keeps it as its own state.
 struct ColliderDef {
     bool isTrigger = false;
     Vec2 offset{};  // in the node's local units
@@ -39,14 +40,12 @@ struct ColliderDef {
     float restitution = 0;
 };
 
-class Collider : public Component {
+class Collider : public Component, private ColliderDef {
 public:
     ~Collider() override;
 
-    bool IsTrigger() const { return isTrigger_; }
-    Vec2 Offset() const { return offset_; }
-    // Takes the collider out of the simulation or back in at once.
-    void SetEnabled(bool enabled);
+    bool IsTrigger() const { return isTrigger; }
+    Vec2 Offset() const { return offset; }
     // The Body it belongs to; null while it has its own static body.
     Body* AttachedBody() const;
     // Its Box2D fixtures; empty while it is out of the simulation.
@@ -56,6 +55,8 @@ public:
 
     void OnCreate() override;
     void OnDestroyed() override;
+    // Switching a collider off takes it out of the simulation at once, and on brings it back.
+    void OnEnabledChanged() override;
 
 protected:
     Collider();
@@ -76,12 +77,6 @@ private:
     void DropFixtures();
     // The body went and took the fixtures with it.
     void FixturesLost();
-
-    bool isTrigger_ = false;
-    Vec2 offset_;
-    float density_ = 1;
-    float friction_ = 0.2f;
-    float restitution_ = 0;
 
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<physics::BodyLink> ownBody_;

@@ -117,6 +117,12 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
 
 Scene& Component::GetScene() const { return node_->GetScene(); }
 
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    OnEnabledChanged();
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && node_->ActiveInHierarchy(); }
 
 bool Component::IsMarkedForDestroy() const { return markedForDestroy_ || node_->IsMarkedForDestroy(); }
