@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BodyLink.h"
+#include "engine/physics/CollisionLayers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeList.h"
 #include "engine/scene/Node.h"
@@ -10,6 +11,9 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+
+#include <cstdint>
+#include <limits>
 
 namespace kl {
 
@@ -81,6 +85,7 @@ b2Body* Collider::Target(Body* owner) {
 void Collider::Build(b2Body& target, const ShapeFrame& frame) {
     physics::ShapeList shapes;
     BuildShapes(shapes, frame);
+    b2Filter filter = Filter();
     if (!shapes.Problem().empty() && !reported_) {
         reported_ = true;
         log::Warn("{} on {} has {}; that part of it is left out", TypeName(), GetNode().Label(),
@@ -93,6 +98,7 @@ void Collider::Build(b2Body& target, const ShapeFrame& frame) {
         def.friction = friction;
         def.restitution = restitution;
         def.isSensor = isTrigger;
+        def.filter = filter;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         fixtures_.push_back(target.CreateFixture(&def));
     }
@@ -101,6 +107,22 @@ void Collider::Build(b2Body& target, const ShapeFrame& frame) {
     BodyLink& link = *BodyLink::Of(target);
     link.Attach(*this);
     link.ApplyMass();
+}
+
+b2Filter Collider::Filter() {
+    const physics::CollisionLayers& layers = world_->Layers();
+    bool known = layers.Has(layer);
+    bool fits = group >= std::numeric_limits<std::int16_t>::min() && group <= std::numeric_limits<std::int16_t>::max();
+    if ((!known || !fits) && !layerReported_) {
+        layerReported_ = true;
+        if (!known)
+            log::Warn("{} on {} is on layer \"{}\", which {} does not name; it is on Default", TypeName(),
+                      GetNode().Label(), layer, physics::CollisionLayers::kFile);
+        if (!fits)
+            log::Warn("{} on {} has group {}, beyond -32768 to 32767; it is in none", TypeName(), GetNode().Label(),
+                      group);
+    }
+    return layers.Filter(known ? layer : physics::CollisionLayers::kDefault, fits ? group : 0);
 }
 
 void Collider::DropFixtures() {

@@ -12,10 +12,12 @@
 #include "engine/scene/Math.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class b2Body;
 class b2Fixture;
+struct b2Filter;
 
 namespace kl::content {
 template <class C>
@@ -38,6 +40,9 @@ struct ColliderDef {
     float density = 1;
     float friction = 0.2f;
     float restitution = 0;
+    // Which colliders it meets: engine/physics/CollisionLayers.h.
+    std::string layer = "Default";
+    int group = 0;
 };
 
 class Collider : public Component, private ColliderDef {
@@ -74,6 +79,7 @@ private:
     void Sync();
     b2Body* Target(Body* owner);
     void Build(b2Body& target, const physics::ShapeFrame& frame);
+    b2Filter Filter();
     void DropFixtures();
     // The body went and took the fixtures with it.
     void FixturesLost();
@@ -84,6 +90,7 @@ private:
     b2Body* builtOn_ = nullptr;
     physics::ShapeFrame builtFrame_;
     bool reported_ = false;
+    bool layerReported_ = false;
 };
 
 }  // namespace kl

@@ -45,6 +45,8 @@ void Collider::DescribeCollider(content::Fields<C>& f) {
     f.Field("density", static_cast<float C::*>(&ColliderDef::density), kNoLess, kHeaviest);
     f.Field("friction", static_cast<float C::*>(&ColliderDef::friction), kNoLess, kAnyMore);
     f.Field("restitution", static_cast<float C::*>(&ColliderDef::restitution));
+    f.Field("layer", static_cast<std::string C::*>(&ColliderDef::layer));
+    f.Field("group", static_cast<int C::*>(&ColliderDef::group));
 }
 
 void BoxCollider::Describe(content::Fields<BoxCollider>& f) {

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/content/ContentPath.h"
 #include "engine/physics/BodyLink.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -36,6 +37,13 @@ void PhysicsWorld::Step() {
 Vec2 PhysicsWorld::Gravity() const { return physics::FromB2(world_.GetGravity()); }
 
 void PhysicsWorld::SetGravity(Vec2 gravity) { world_.SetGravity(physics::ToB2(gravity)); }
+
+const physics::CollisionLayers& PhysicsWorld::Layers() {
+    if (!layers_) layers_ = physics::CollisionLayers::Read(content::ContentRoot());
+    return *layers_;
+}
+
+void PhysicsWorld::SetLayers(physics::CollisionLayers layers) { layers_ = std::move(layers); }
 
 std::vector<DebugLine> PhysicsWorld::DebugLines() const {
     return physics::PhysicsDebugLines(world_);

@@ -22,6 +22,7 @@
 //
 // The world must outlive the components in its scene (the run time destroys the scene
 // first).
+#include "engine/physics/CollisionLayers.h"
 #include "engine/physics/ContactQueue.h"
 #include "engine/scene/DebugLine.h"
 #include "engine/scene/Math.h"
@@ -29,6 +30,7 @@
 #include <box2d/b2_world.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kl {
@@ -60,6 +62,11 @@ public:
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);
 
+    // The project's collision layers, read from content on first use.
+    const physics::CollisionLayers& Layers();
+    // For tests and tools: a table of their own, for colliders built from now on.
+    void SetLayers(physics::CollisionLayers layers);
+
     // For the debug overlay: every enabled fixture outline and joint, in world units.
     std::vector<DebugLine> DebugLines() const;
 
@@ -89,6 +96,7 @@ private:
 
     b2World world_;
     physics::ContactQueue contacts_;
+    std::optional<physics::CollisionLayers> layers_;
     b2Body* ground_ = nullptr;
     std::vector<physics::BodyLink*> links_;  // in the order they were made
     std::vector<Collider*> colliders_;
