@@ -42,7 +42,7 @@ private:
 BodyLink::BodyLink(PhysicsWorld& world, Node& node, b2BodyDef def, Body* owner)
     : world_(world), node_(node), owner_(owner) {
     def.position = ToB2(node.Position());
-    def.angle = WrapPi(Radians(node.EulerAngles().z));
+    def.angle = WrapPi(node.WorldTurn());
     def.enabled = WantsSimulation();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world_.Raw().CreateBody(&def);
@@ -102,9 +102,7 @@ void BodyLink::PullNodePose() {
     // their parent at the next step as after any other write.
     bool carriedOff = body_->GetType() == b2_dynamicBody && node_.PoseRevision() != revision_;
     if (p == last_.position && angle == last_.angle && !carriedOff) return;
-    node_.SetPosition({p.x, p.y, node_.Position().z});
-    Vec3 tilt = node_.EulerAngles();
-    node_.SetEulerAngles({tilt.x, tilt.y, WrapDegrees(Degrees(angle))});
+    node_.SetWorldPose2D({p.x, p.y}, angle);
     Remember();
 }
 
@@ -160,7 +158,7 @@ int BodyLink::Depth() const {
 
 BodyLink::Pose BodyLink::NodePose() const {
     float current = body_->GetAngle();
-    float wanted = Radians(node_.EulerAngles().z);
+    float wanted = node_.WorldTurn();
     return {ToB2(node_.Position()), current + WrapPi(wanted - current)};
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace kl {
 
@@ -22,14 +24,23 @@ std::uint64_t poseClock = 0;
 }
 
 bool Node::ActiveInHierarchy() const {
-    for (const Node* n = this; n != nullptr; n = n->parent_)
-        if (!n->active_) return false;
-    return true;
+    if (!activityValid_) {
+        activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->ActiveInHierarchy());
+        activityValid_ = true;
+    }
+    return activeInHierarchy_;
+}
+
+void Node::InvalidateActivity() {
+    if (!activityValid_) return;
+    activityValid_ = false;
+    for (auto& child : children_) child->InvalidateActivity();
 }
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    InvalidateActivity();
     if (active && ActiveInHierarchy()) scene_->NodeActivated(*this);
 }
 
@@ -52,6 +63,9 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     Quat rotation = Rotation();
     Vec3 scale = WorldScale();
     Node* old = parent_;
+    // Worked out again under the new parent, before the scene tells anyone it moved.
+    InvalidateWorld();
+    InvalidateActivity();
     scene_->NodeReparented(*this, old, parent);
     if (keepWorldPose) {
         SetPosition(position);
@@ -64,21 +78,34 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     Touch();
 }
 
-void Node::Touch() { poseRevision_ = ++poseClock; }
+void Node::Touch() {
+    poseRevision_ = ++poseClock;
+    InvalidateWorld();
+}
 
-std::uint64_t Node::PoseRevision() const {
-    std::uint64_t revision = 0;
-    for (const Node* n = this; n != nullptr; n = n->parent_)
-        revision = std::max(revision, n->poseRevision_);
-    return revision;
+void Node::InvalidateWorld() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    for (auto& child : children_) child->InvalidateWorld();
+}
+
+void Node::UpdateWorld() const {
+    if (parent_ == nullptr) {
+        world_ = {localPosition_, localRotation_, localScale_, poseRevision_};
+    } else {
+        const WorldPose& up = parent_->World();
+        world_.position = up.position + up.rotation.Rotate(Vec3::Scale(up.scale, localPosition_));
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = Vec3::Scale(up.scale, localScale_);
+        world_.revision = std::max(up.revision, poseRevision_);
+    }
+    worldValid_ = true;
 }
 
 void Node::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     Touch();
 }
-
-Vec3 Node::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Node::SetPosition(Vec3 p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -89,8 +116,6 @@ void Node::SetLocalRotation(Quat q) {
     Touch();
 }
 
-Quat Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
-
 void Node::SetRotation(Quat q) {
     SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * q : q);
 }
@@ -98,10 +123,6 @@ void Node::SetRotation(Quat q) {
 void Node::SetLocalScale(Vec3 s) {
     localScale_ = s;
     Touch();
-}
-
-Vec3 Node::WorldScale() const {
-    return parent_ ? Vec3::Scale(parent_->WorldScale(), localScale_) : localScale_;
 }
 
 Vec3 Node::TransformPoint(Vec3 local) const {
@@ -113,6 +134,27 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     Vec3 s = WorldScale();
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+float Node::WorldTurn() const {
+    Quat q = Rotation();
+    if (q.x == 0 && q.y == 0) return 2 * std::atan2(q.z, q.w);
+    return EulerAngles().z * (std::numbers::pi_v<float> / 180);
+}
+
+void Node::SetWorldPose2D(Vec2 position, float turn) {
+    Quat world = Rotation();
+    if (world.x != 0 || world.y != 0) {
+        SetPosition({position.x, position.y, Position().z});
+        Vec3 tilt = EulerAngles();
+        SetEulerAngles({tilt.x, tilt.y, WrapDegrees(turn * (180 / std::numbers::pi_v<float>))});
+        return;
+    }
+    Vec3 p{position.x, position.y, Position().z};
+    Quat q{0, 0, std::sin(turn / 2), std::cos(turn / 2)};
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    localRotation_ = parent_ ? parent_->Rotation().Inverse() * q : q;
+    Touch();
 }
 
 Scene& Component::GetScene() const { return node_->GetScene(); }
