@@ -102,7 +102,8 @@ void BodyLink::PullNodePose() {
     // their parent at the next step as after any other write.
     bool carriedOff = body_->GetType() == b2_dynamicBody && node_.PoseRevision() != revision_;
     if (p == last_.position && angle == last_.angle && !carriedOff) return;
-    node_.SetWorldPose2D({p.x, p.y}, angle);
+    const b2Rot& turn = body_->GetTransform().q;
+    node_.SetWorldPose2D({p.x, p.y}, angle, turn.c, turn.s);
     Remember();
 }
 

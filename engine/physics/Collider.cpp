@@ -66,14 +66,32 @@ Body* Collider::AttachedBody() const {
 
 void Collider::Sync() {
     bool wanted = IsActiveAndEnabled() && !IsMarkedForDestroy();
-    Body* owner = wanted ? AttachedBody() : nullptr;
+    Body* owner = wanted ? Owner() : nullptr;
     b2Body* target = wanted ? Target(owner) : nullptr;
+    if (target != nullptr && target == builtOn_ && Unmoved(*target)) return;
     ShapeFrame frame;
     if (target != nullptr) frame = ShapeFrame::Between(BodyLink::Of(*target)->GetNode(), GetNode());
     if (target == builtOn_ && (target == nullptr || frame.SameAs(builtFrame_))) return;
     DropFixtures();
     if (owner != nullptr) ownBody_.reset();
     if (target != nullptr) Build(*target, frame);
+}
+
+Body* Collider::Owner() {
+    bool fresh = ownerKnown_ && ownerBodies_ == world_->bodiesRevision_ &&
+                 ownerHierarchy_ == Node::HierarchyRevision() && (owner_ == nullptr || !owner_->IsMarkedForDestroy());
+    if (fresh) return owner_;
+    owner_ = AttachedBody();
+    ownerKnown_ = true;
+    ownerBodies_ = world_->bodiesRevision_;
+    ownerHierarchy_ = Node::HierarchyRevision();
+    return owner_;
+}
+
+bool Collider::Unmoved(b2Body& target) const {
+    if (&BodyLink::Of(target)->GetNode() != &GetNode()) return false;
+    Vec3 scale = GetNode().WorldScale();
+    return scale.x == builtFrame_.scale.x && scale.y == builtFrame_.scale.y;
 }
 
 b2Body* Collider::Target(Body* owner) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,12 @@ private:
     // Brings the fixtures in line with the flags and the node's place.
     void Sync();
     b2Body* Target(Body* owner);
+    // AttachedBody, looked for again only when a body was made or went, the tree changed
+    // shape, or the body it found is marked for destroy.
+    Body* Owner();
+    // Built on `target` at a frame that cannot have changed: the collider sits on the
+    // body's own node, at the same scale.
+    bool Unmoved(b2Body& target) const;
     void Build(b2Body& target, const physics::ShapeFrame& frame);
     b2Filter Filter();
     void DropFixtures();
@@ -91,6 +98,10 @@ private:
     physics::ShapeFrame builtFrame_;
     bool reported_ = false;
     bool layerReported_ = false;
+    Body* owner_ = nullptr;
+    bool ownerKnown_ = false;
+    std::uint64_t ownerBodies_ = 0;
+    std::uint64_t ownerHierarchy_ = 0;
 };
 
 }  // namespace kl

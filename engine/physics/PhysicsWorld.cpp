@@ -49,7 +49,10 @@ std::vector<DebugLine> PhysicsWorld::DebugLines() const {
     return physics::PhysicsDebugLines(world_);
 }
 
-void PhysicsWorld::Unregister(physics::BodyLink& link) { std::erase(links_, &link); }
+void PhysicsWorld::Unregister(physics::BodyLink& link) {
+    std::erase(links_, &link);
+    ++bodiesRevision_;
+}
 
 void PhysicsWorld::Unregister(Collider& collider) { std::erase(colliders_, &collider); }
 
@@ -68,12 +71,19 @@ void PhysicsWorld::PushNodePoses() {
 
 void PhysicsWorld::PullBodyPoses() {
     // A parent written after its child would carry the child off its body's pose.
-    std::vector<std::pair<int, physics::BodyLink*>> order;
-    order.reserve(links_.size());
-    for (physics::BodyLink* link : links_) order.emplace_back(link->Depth(), link);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, link] : order) link->PullNodePose();
+    if (pullOrderBodies_ != bodiesRevision_ || pullOrderHierarchy_ != Node::HierarchyRevision() ||
+        pullOrder_.size() != links_.size()) {
+        std::vector<std::pair<int, physics::BodyLink*>> order;
+        order.reserve(links_.size());
+        for (physics::BodyLink* link : links_) order.emplace_back(link->Depth(), link);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        pullOrder_.clear();
+        for (auto& [depth, link] : order) pullOrder_.push_back(link);
+        pullOrderBodies_ = bodiesRevision_;
+        pullOrderHierarchy_ = Node::HierarchyRevision();
+    }
+    for (physics::BodyLink* link : pullOrder_) link->PullNodePose();
 }
 
 void PhysicsWorld::DeliverContacts() {

@@ -80,7 +80,10 @@ private:
     friend class physics::BodyLink;
 
     b2Body& Ground() { return *ground_; }
-    void Register(physics::BodyLink& link) { links_.push_back(&link); }
+    void Register(physics::BodyLink& link) {
+        links_.push_back(&link);
+        ++bodiesRevision_;
+    }
     void Unregister(physics::BodyLink& link);
     void Register(Collider& collider) { colliders_.push_back(&collider); }
     void Unregister(Collider& collider);
@@ -99,6 +102,13 @@ private:
     std::optional<physics::CollisionLayers> layers_;
     b2Body* ground_ = nullptr;
     std::vector<physics::BodyLink*> links_;  // in the order they were made
+    // Grows whenever a Box2D body is made or goes, so colliders know when to look again
+    // for the body they belong to.
+    std::uint64_t bodiesRevision_ = 0;
+    // links_, parents before children, as of these revisions.
+    std::vector<physics::BodyLink*> pullOrder_;
+    std::uint64_t pullOrderBodies_ = 0;
+    std::uint64_t pullOrderHierarchy_ = 0;
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
     std::int64_t steps_ = 0;

@@ -21,7 +21,10 @@ std::string Node::Label() const {
 
 namespace {
 std::uint64_t poseClock = 0;
-}
+std::uint64_t hierarchyClock = 0;
+}  // namespace
+
+std::uint64_t Node::HierarchyRevision() { return hierarchyClock; }
 
 bool Node::ActiveInHierarchy() const {
     if (!activityValid_) {
@@ -64,6 +67,7 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     Vec3 scale = WorldScale();
     Node* old = parent_;
     // Worked out again under the new parent, before the scene tells anyone it moved.
+    ++hierarchyClock;
     InvalidateWorld();
     InvalidateActivity();
     scene_->NodeReparented(*this, old, parent);
@@ -143,6 +147,10 @@ float Node::WorldTurn() const {
 }
 
 void Node::SetWorldPose2D(Vec2 position, float turn) {
+    SetWorldPose2D(position, turn, std::cos(turn), std::sin(turn));
+}
+
+void Node::SetWorldPose2D(Vec2 position, float turn, float turnCos, float turnSin) {
     Quat world = Rotation();
     if (world.x != 0 || world.y != 0) {
         SetPosition({position.x, position.y, Position().z});
@@ -150,8 +158,17 @@ void Node::SetWorldPose2D(Vec2 position, float turn) {
         SetEulerAngles({tilt.x, tilt.y, WrapDegrees(turn * (180 / std::numbers::pi_v<float>))});
         return;
     }
+    // The half turn from the whole one's cosine and sine, by the formula that stays precise
+    // on its side of the circle.
+    Quat q;
+    if (turnCos >= 0) {
+        q.w = std::sqrt((1 + turnCos) / 2);
+        q.z = turnSin / (2 * q.w);
+    } else {
+        q.z = std::copysign(std::sqrt((1 - turnCos) / 2), turnSin);
+        q.w = turnSin / (2 * q.z);
+    }
     Vec3 p{position.x, position.y, Position().z};
-    Quat q{0, 0, std::sin(turn / 2), std::cos(turn / 2)};
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * q : q;
     Touch();

@@ -66,6 +66,11 @@ public:
     // node and back loses nothing to them; a node tilted out of the plane goes the Euler way.
     float WorldTurn() const;
     void SetWorldPose2D(Vec2 position, float turn);
+    // The same, given also the turn's cosine and sine, which a physics body has at hand.
+    void SetWorldPose2D(Vec2 position, float turn, float turnCos, float turnSin);
+    // Grows whenever any node of any scene changes parent, so that what hangs on the shape
+    // of the tree can tell whether to look again.
+    static std::uint64_t HierarchyRevision();
 
     // Components.
     template <class T, class... Args>
