@@ -135,13 +135,18 @@ TEST_F(TriggerTest, ADisabledColliderEntersAgainOnceSwitchedBackOn) {
     EXPECT_EQ(zoneEar.Lines(), (Lines{"enter ball", "exit ball", "enter ball"}));
 }
 
-TEST_F(TriggerTest, AColliderSwitchedOffThroughTheComponentFlagLeavesAtTheNextStep) {
+// However the caller names it, a collider switched off leaves at once.
+TEST_F(TriggerTest, AColliderSwitchedOffThroughItsBaseLeavesAtOnceToo) {
     Ear& zoneEar = Zone();
     Ball("ball", 0.5f);
     Steps(3);
-    static_cast<Component*>(zone)->SetEnabled(false);
-    Steps(1);
+    Component& asComponent = *zone;
+    asComponent.SetEnabled(false);
     EXPECT_EQ(zoneEar.Lines(), (Lines{"enter ball", "exit ball"}));
+    EXPECT_TRUE(zone->Fixtures().empty());
+    asComponent.SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(zoneEar.Lines(), (Lines{"enter ball", "exit ball", "enter ball"}));
 }
 
 TEST_F(TriggerTest, DestroyingAColliderInsideAHandlerDeliversItsExitWhileItStillExists) {
