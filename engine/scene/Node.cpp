@@ -26,11 +26,9 @@ std::uint64_t hierarchyClock = 0;
 
 std::uint64_t Node::HierarchyRevision() { return hierarchyClock; }
 
-bool Node::ActiveInHierarchy() const {
-    if (!activityValid_) {
-        activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->ActiveInHierarchy());
-        activityValid_ = true;
-    }
+bool Node::UpdateActivity() const {
+    activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->ActiveInHierarchy());
+    activityValid_ = true;
     return activeInHierarchy_;
 }
 
@@ -172,6 +170,8 @@ void Node::SetWorldPose2D(Vec2 position, float turn, float turnCos, float turnSi
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * q : q;
     Touch();
+    // A root's world pose is its local one: known now, not worked out at the next read.
+    if (parent_ == nullptr) UpdateWorld();
 }
 
 Scene& Component::GetScene() const { return node_->GetScene(); }
@@ -181,8 +181,6 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     OnEnabledChanged();
 }
-
-bool Component::IsActiveAndEnabled() const { return enabled_ && node_->ActiveInHierarchy(); }
 
 bool Component::IsMarkedForDestroy() const { return markedForDestroy_ || node_->IsMarkedForDestroy(); }
 

@@ -25,7 +25,7 @@ public:
 
     // Activity: a node acts only when it and all its ancestors are active.
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activityValid_ ? activeInHierarchy_ : UpdateActivity(); }
     void SetActive(bool active);
     // True once the node or an ancestor is marked for destroy at the end of the frame.
     bool IsMarkedForDestroy() const;
@@ -106,6 +106,7 @@ private:
         return world_;
     }
     void UpdateWorld() const;
+    bool UpdateActivity() const;
     void Touch();
     // Marks this node and everything below it for working out again. A node marked is
     // always below nodes that are not, so the walk stops at one already marked.
@@ -169,6 +170,8 @@ T* Node::FindInChildren() const {
     if (ActiveInHierarchy()) Collect(out, true, IsMarkedForDestroy());
     return out.empty() ? nullptr : out.front();
 }
+
+inline bool Component::IsActiveAndEnabled() const { return enabled_ && node_->ActiveInHierarchy(); }
 
 template <class T>
 T* Component::Get() const {
