@@ -184,6 +184,8 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsMarkedForDestroy() const { return markedForDestroy_ || node_->IsMarkedForDestroy(); }
 
+bool Component::IsActiveAndEnabled() const { return enabled_ && node_->ActiveInHierarchy(); }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     return GetScene().Routines().Start(std::move(routine), LifeToken(), node_->Name());
 }

@@ -171,8 +171,6 @@ T* Node::FindInChildren() const {
     return out.empty() ? nullptr : out.front();
 }
 
-inline bool Component::IsActiveAndEnabled() const { return enabled_ && node_->ActiveInHierarchy(); }
-
 template <class T>
 T* Component::Get() const {
     return node_->Get<T>();
