@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -19,6 +20,16 @@ const char* const kComponentLeftOut = "the component is left out";
 // Reading, building and tearing down a tree recurse once per level; no scene of the game
 // nests nearly this deep, and a file that does is refused before the stack runs out.
 constexpr int kMaxNodeDepth = 64;
+
+// Box2D works in floats: this far out a pose has too few digits left to simulate, and a body
+// there blows the simulation up. No scene of the game comes anywhere near.
+constexpr float kFarthest = 1e5f;
+
+bool WithinReach(const Value& v, Vec3 p) {
+    for (float c : {p.x, p.y, p.z})
+        if (!(std::abs(c) <= kFarthest)) return v.Fail("expects coordinates from -100000 to 100000, got " + v.Quoted());
+    return true;
+}
 
 // One pass over one file: reads the tree, leaving out what is bad, then checks references.
 class Reader {
@@ -136,7 +147,7 @@ bool Reader::ReadNodeKeys(const json& source, NodeData& node) {
         } else if (key == "active") {
             ok = v.Read(node.active);
         } else if (key == "position") {
-            ok = v.Read(node.position);
+            ok = v.Read(node.position) && WithinReach(v, node.position);
         } else if (key == "rotation") {
             ok = v.Read(node.rotation);
         } else if (key == "scale") {
