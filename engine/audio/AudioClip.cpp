@@ -29,6 +29,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     return std::make_shared<AudioClip>(Key(), file.stem().string(), chunk);
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples) {
+    if (AudioDevice::Get() == nullptr || samples.empty()) return nullptr;
+    auto* bytes = reinterpret_cast<Uint8*>(samples.data());
+    Mix_Chunk* chunk = Mixer().QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+    if (chunk == nullptr) {
+        log::Error("Audio clip {}: {}", name, Mix_GetError());
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(Key(), std::move(name), chunk);
+    clip->samples_ = std::move(samples);  // a vector's move keeps its buffer where the chunk points
+    return clip;
+}
+
 AudioClip::~AudioClip() { Mixer().FreeChunk(chunk_); }
 
 float AudioClip::Length() const {

@@ -2,9 +2,11 @@
 // A sound decoded into memory, ready for the mixer's channels. Clips are shared: sources
 // hold them by shared_ptr and compare them by identity, so "the same clip" means the same
 // loaded object, and no clip at all is a null pointer.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -15,6 +17,9 @@ public:
     // Loads an OGG or WAV file. Logs the file and the reason and returns null when the file
     // cannot be read or the audio device is not available.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+    // A clip of samples already in the device's format (AudioDevice::SampleFormat), such as
+    // a video's sound track. Null when the device is not available or `samples` is empty.
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples);
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -33,9 +38,9 @@ public:
     AudioClip(Key, std::string name, Mix_Chunk* chunk) : name_(std::move(name)), chunk_(chunk) {}
 
 private:
-
     std::string name_;
     Mix_Chunk* chunk_;
+    std::vector<std::int16_t> samples_;  // what chunk_ plays, when the clip owns its samples
 };
 
 }  // namespace kl

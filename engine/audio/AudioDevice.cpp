@@ -24,6 +24,11 @@ int ToMixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// The mixer calls this on its own thread for every block of a channel's sound it mixes.
+void CountPlayed(int, void*, int length, void* counter) {
+    static_cast<std::atomic<std::uint64_t>*>(counter)->fetch_add(static_cast<std::uint64_t>(length));
+}
+
 }  // namespace
 
 AudioDevice& AudioDevice::Storage() {
@@ -95,6 +100,10 @@ AudioDevice::VoiceId AudioDevice::Start(Voice voice, bool loop, float volume) {
     Channel& slot = channels_[static_cast<std::size_t>(channel)];
     slot.serial = nextSerial_++;
     slot.voice = std::move(voice);
+    // The mixer drops a channel's effects when its sound ends, before the channel is used
+    // again, so the counter the slot holds outlives every call into it.
+    slot.played = std::make_shared<std::atomic<std::uint64_t>>(0);
+    Mixer().RegisterEffect(channel, &CountPlayed, nullptr, slot.played.get());
     return {channel, slot.serial};
 }
 
@@ -119,6 +128,21 @@ void AudioDevice::HaltAllOf(const AudioSource& source) {
 
 void AudioDevice::SetVolume(VoiceId id, float volume) {
     if (IsActive(id)) Mixer().Volume(id.channel, ToMixVolume(volume));
+}
+
+double AudioDevice::PlayedSeconds(VoiceId id) const {
+    int rate = 0;
+    int channels = 0;
+    if (!IsActive(id) || !SampleFormat(rate, channels)) return 0;
+    const auto& played = channels_[static_cast<std::size_t>(id.channel)].played;
+    if (!played) return 0;
+    return static_cast<double>(played->load()) / (static_cast<double>(rate) * channels * sizeof(std::int16_t));
+}
+
+bool AudioDevice::SampleFormat(int& rate, int& channels) const {
+    Uint16 format = 0;
+    if (!open_ || Mixer().QuerySpec(&rate, &format, &channels) == 0) return false;
+    return format == AUDIO_S16SYS && rate > 0 && channels > 0;
 }
 
 float AudioDevice::AppliedVolume(VoiceId id) const {

@@ -5,6 +5,7 @@
 // voice knows the source that started it, so volumes can follow the source and its mixer.
 #include "engine/scene/Object.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,12 @@ public:
     void SetVolume(VoiceId id, float volume);
     // The volume the channel plays at, 0 to 1, as the device holds it.
     float AppliedVolume(VoiceId id) const;
+    // Seconds of the voice's sound the device has mixed so far (its clock); 0 once it ended.
+    double PlayedSeconds(VoiceId id) const;
+    // The device's sample rate and channel count when it mixes signed 16-bit samples;
+    // false for any other sample format.
+    bool SampleFormat(int& rate, int& channels) const;
+
     // Sets each voice of `only` (null: of every source) to the source's current volume,
     // and silences voices whose source is gone.
     void ApplyVolumes(const AudioSource* only = nullptr);
@@ -63,6 +70,8 @@ private:
     struct Channel {
         std::uint64_t serial = 0;
         Voice voice;
+        // Bytes mixed for the voice, counted on the device's thread.
+        std::shared_ptr<std::atomic<std::uint64_t>> played;
     };
     std::vector<Channel> channels_;
     std::uint64_t nextSerial_ = 1;

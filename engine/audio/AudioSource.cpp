@@ -44,6 +44,11 @@ void AudioSource::Stop() {
     main_ = {};
 }
 
+double AudioSource::PlaybackTime() const {
+    AudioDevice* device = AudioDevice::IfOpen();
+    return device != nullptr ? device->PlayedSeconds(main_) : 0;
+}
+
 bool AudioSource::IsPlaying() const {
     AudioDevice* device = AudioDevice::IfOpen();
     return device != nullptr && device->IsActive(main_);

@@ -42,6 +42,8 @@ public:
     void Stop();
     // True while the source's own clip sounds (one-shots do not count).
     bool IsPlaying() const;
+    // Seconds of the own clip the device has played since Play; 0 when it does not sound.
+    double PlaybackTime() const;
     // Plays `clip` once at `volumeScale` times the source's volume, beside whatever plays.
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
 

@@ -29,7 +29,8 @@ std::optional<MixerLibrary> Open() {
                  Bind(object, "Mix_AllocateChannels", m.AllocateChannels) &&
                  Bind(object, "Mix_LoadWAV_RW", m.LoadWAV_RW) && Bind(object, "Mix_FreeChunk", m.FreeChunk) &&
                  Bind(object, "Mix_PlayChannel", m.PlayChannel) && Bind(object, "Mix_Playing", m.Playing) &&
-                 Bind(object, "Mix_HaltChannel", m.HaltChannel) && Bind(object, "Mix_Volume", m.Volume);
+                 Bind(object, "Mix_HaltChannel", m.HaltChannel) && Bind(object, "Mix_Volume", m.Volume) &&
+                 Bind(object, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) && Bind(object, "Mix_RegisterEffect", m.RegisterEffect);
     if (!bound) {
         log::Error("Audio device: {} lacks a function: {}", KITLINE_MIXER_LIBRARY, SDL_GetError());
         SDL_UnloadObject(object);

@@ -23,6 +23,8 @@ struct MixerLibrary {
     decltype(&::Mix_Playing) Playing = nullptr;
     decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&::Mix_RegisterEffect) RegisterEffect = nullptr;
 };
 
 // The library once loaded: for code that runs only while the audio device is open, or on

@@ -27,6 +27,7 @@ namespace physics {
 class BodyLink;
 }
 
+// What content and code set on any joint; the joint keeps it as its own state.
 struct JointDef {
     Body* connectedBody = nullptr;  // none: pinned to the world
     Vec2 anchor{};                  // on this node
@@ -35,7 +36,7 @@ struct JointDef {
     bool enableCollision = false;  // may the two bodies collide with each other
 };
 
-class Joint : public Component {
+class Joint : public Component, private JointDef {
 public:
     ~Joint() override;
 
@@ -77,12 +78,6 @@ private:
     // A body went and took the Box2D joint with it.
     void Lost() { joint_ = nullptr; }
 
-    Body* connectedBody_ = nullptr;
-    Vec2 anchor_;
-    Vec2 connectedAnchor_;
-    bool autoConnectedAnchor_ = true;
-    bool enableCollision_ = false;
-
     PhysicsWorld* world_ = nullptr;
     Weak<Body> connected_;
     b2Joint* joint_ = nullptr;
@@ -95,7 +90,7 @@ void Joint::Hold(Def& def, const Anchors& anchors) const {
     def.bodyB = anchors.own;
     def.localAnchorA = anchors.connected->GetLocalPoint(anchors.onConnected);
     def.localAnchorB = anchors.own->GetLocalPoint(anchors.onOwn);
-    def.collideConnected = enableCollision_;
+    def.collideConnected = enableCollision;
 }
 
 }  // namespace kl

@@ -5,9 +5,11 @@
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 
 #include <chrono>
 #include <thread>
@@ -22,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : stor
     RegisterUiComponents(components_);
     RegisterAnimComponents(components_, assets_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
+    assets_.RegisterLoader<RenderTexture>(&RenderTexture::Load);
     assets_.RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);
     platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});
     input_ = std::make_unique<Input>(*platform_);
@@ -34,8 +37,9 @@ Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : stor
         if (input_->GetKeyDown(Key::F3)) renderer_->ToggleDebugOverlay();
     });
     audio_ = std::make_unique<Audio>(assets_, components_);
-    services_ = std::make_unique<Services>(clock_, scheduler_, store_, components_, assets_, tweens_, *input_,
-                                           *physics_, *platform_, *renderer_, *audio_, afterFrame_);
+    RegisterVideo(assets_, components_);
+    services_ = std::make_unique<Services>(Services{clock_, scheduler_, store_, components_, assets_, tweens_, *input_,
+                                                    *physics_, *platform_, *renderer_, *audio_, afterFrame_});
     scene_.Serve(*services_);
 }
 
@@ -80,6 +84,7 @@ void Runtime::Run() {
 void Runtime::Pace(const std::function<bool(float seconds)>& frame) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    clock_.SetRealTime(true);
     while (!quit_) {
         auto now = clock::now();
         float seconds = std::chrono::duration<float>(now - last).count();

@@ -30,6 +30,11 @@ public:
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
+    // True while frames follow real time (the game's own loop), false on the manual clock
+    // of tests and tools, where a frame lasts whatever the caller says.
+    bool IsRealTime() const { return realTime_; }
+    void SetRealTime(bool realTime) { realTime_ = realTime; }
+
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -41,6 +46,7 @@ private:
     double physicsOwed_ = 0;
     float timeScale_ = 1;
     int targetFrameRate_ = 60;
+    bool realTime_ = false;
     std::int64_t frame_ = 0;
 };
 

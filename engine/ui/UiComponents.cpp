@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/Slider.h"
@@ -90,6 +91,7 @@ void InputField::Describe(content::Fields<InputField>& f) {
 void RegisterUiComponents(content::Registry& registry) {
     registry.Add<ScreenGroup>("ScreenGroup");
     registry.Add<Image>("Image");
+    registry.Add<RawImage>("RawImage");
     registry.Add<Button>("Button");
     registry.Add<RectTransform>("RectTransform");
     registry.Add<Slider>("Slider");

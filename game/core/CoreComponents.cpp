@@ -5,6 +5,7 @@
 #include "game/core/CameraManager.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/CustomTestController.h"
+#include "game/core/VideoManager.h"
 
 namespace kl {
 
@@ -13,6 +14,7 @@ void RegisterCoreComponents(content::Registry& r) {
     r.Add<CameraManager>("CameraManager");
     r.Add<ConfigManager>("ConfigManager");
     r.Add<CustomTestController>("CustomTestController");
+    r.Add<VideoManager>("VideoManager");
 }
 
 void RegisterCoreAssets(Assets& assets) { assets.RegisterLoader<MainConfig>(&MainConfig::Load); }

@@ -13,9 +13,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenGroup.h"
+#include "game/screens/BootUI.h"
 #include "game/screens/ButtonSe.h"
 #include "game/screens/CustomUI.h"
 #include "game/screens/InGameServices.h"
+#include "game/screens/FadeTextureStream.h"
 #include "game/screens/LoadingUI.h"
 #include "game/screens/MainGameUI.h"
 #include "game/screens/RenameUI.h"
@@ -78,6 +80,9 @@ void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<SystemUI>("SystemUI");
     registry.Add<LoadingUI>("LoadingUI");
     registry.Add<RenameUI>("RenameUI");
+    registry.Add<BootUI>("BootUI");
+    registry.Add<FadeTextureStream>("FadeTextureStream");
+    registry.Add<FadeTextureItem>("FadeTextureItem");
     registry.Add<MainGameUI>("MainGameUI");
     content::Handlers::Add<CustomUI>("CustomUI.Open", &CustomUI::Open);
     content::Handlers::Add<CustomUI>("CustomUI.Close", &CustomUI::Close);

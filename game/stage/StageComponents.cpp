@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "game/stage/DestinationTrigger.h"
 #include "game/stage/EnvironmentInteractor.h"
+#include "game/stage/LastStageController.h"
 #include "game/stage/MovingPlate.h"
 #include "game/stage/MovingSpike.h"
 #include "game/stage/Rope.h"
@@ -13,6 +14,7 @@ namespace kl {
 
 void RegisterStageComponents(content::Registry& registry) {
     registry.Add<StageController>("StageController");
+    registry.Add<LastStageController>("LastStageController");
     registry.Add<Rope>("Rope");
     registry.Add<EnvironmentInteractor>("EnvironmentInteractor");
     registry.Add<DestinationTrigger>("DestinationTrigger");
