@@ -39,7 +39,7 @@ int Preview(const std::string& shot, int stageNumber, const std::string& show) {
     Boot boot;
     if (!boot.LoadScene()) return 1;
     Runtime& runtime = boot.GetRuntime();
-    runtime.StepFrames(2);
+    runtime.StepFrames(600);  // past the boot screen's splash
     char path[64];
     std::snprintf(path, sizeof path, "stages/stage-%02d.json", stageNumber);
     auto stageTemplate = runtime.GetAssets().LoadTemplate(path);
