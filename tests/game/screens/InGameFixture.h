@@ -90,6 +90,8 @@ protected:
         ScriptedInGameServices::news = "Six new stages!";
         std::string block = SceneBlock("inGameScreen");
         if (scriptedServices) ReplaceAll(block, "\"InGameServicesLink\"", "\"ScriptedInGameServices\"");
+        // The game's rename dialog is a block of its own; the test screen has its own.
+        ReplaceAll(block, "\"renameUI\":\"#renameUI\"", "\"renameUI\":null");
         content::Loader loader(runtime.Components(), &runtime.GetAssets());
         auto screen = loader.Parse(block, "scene.json");
         if (!screen) throw std::runtime_error("the in-game screen of content/scene.json does not load");
