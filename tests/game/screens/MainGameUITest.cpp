@@ -2,6 +2,7 @@
 // clock: the timer and its stars, the pause panel, reset and return, the side arrow, the
 // news, the name line and the review question.
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/input/Joystick.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/core/AudioManager.h"
@@ -286,6 +287,19 @@ TEST_F(MainGameUITest, TheJoystickIsHandedToTheStageAndSteersItsRope) {
     test_input::PushMouseButton(ScreenPoint(centre + Vec2{80, 0}), false);
     Frames(1);
     EXPECT_FALSE(stage.Ended());
+}
+
+TEST_F(MainGameUITest, TheJoystickShowsAndTakesPressesOnlyWhileTheScreenIsOpen) {
+    Node& joystick = NodeNamed("inGameJoystick");
+    EXPECT_FALSE(joystick.ActiveSelf());
+    LoadStage();
+    EXPECT_TRUE(joystick.ActiveSelf());
+    Screen().Close();
+    EXPECT_FALSE(joystick.ActiveSelf());
+    test_input::PushMouseButton(ScreenPoint({0, -290}), true);
+    test_input::PushMouseMove(ScreenPoint({80, -290}));
+    Frames(1);
+    EXPECT_EQ(joystick.Get<Joystick>()->Horizontal(), 0);
 }
 
 TEST_F(MainGameUITest, TheLastStagesVideoStartIsPassedOn) {
