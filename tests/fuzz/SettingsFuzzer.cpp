@@ -1,8 +1,8 @@
 // The settings readers on any bytes: the main config, the audio mixer, the backend settings
 // and the asset catalogue each read the same file and either take it or log and refuse it.
-#include "app/BackendSettings.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/audio/AudioMixer.h"
+#include "game/boot/BackendSettings.h"
 #include "game/core/MainConfig.h"
 #include "tests/fuzz/FuzzSupport.h"
 
