@@ -94,6 +94,9 @@ void RopeRenderer::Draw(Renderer& renderer, const View& view) {
     std::vector<Vec2> curve = SmoothCurve(points, kSamplesPerLink);
     for (Vec2& p : curve) p = view.ToScreen({p.x, p.y, 0});
     float pixels = width * view.PixelsPerUnit();
+    // A faint pixel-wide rim first: the renderer draws hard edges, and the rim softens the
+    // steps they make along a slanting rope.
+    renderer.FillStrip(StripAlong(curve, pixels + 1.5f), std::array{Color{outline.r, outline.g, outline.b, outline.a * 0.35f}});
     renderer.FillStrip(StripAlong(curve, pixels), std::array{outline});
     std::vector<Color> strands;
     strands.reserve(curve.size());
