@@ -41,6 +41,8 @@ public:
     ~Joint() override;
 
     Body* ConnectedBody() const { return connected_.Get(); }
+    // Where the joint holds on this node, in the node's local units.
+    Vec2 Anchor() const { return anchor; }
     // The Box2D joint, null until both bodies exist.
     b2Joint* Raw() const { return joint_; }
     // The joint that a Box2D joint was made for.
