@@ -1,10 +1,14 @@
-// One stage's physics step: through the run time (the stage controller's control law, the
-// node-to-body sync, the Box2D step, the trigger contacts) and in raw Box2D with the same
-// bodies, fixtures and joints and the same anchor motion. The ratio of the two is the run
-// time's cost over Box2D's.
+// The physics step through the run time (the components' physics steps, the node-to-body
+// sync, the Box2D step, the trigger contacts) against raw Box2D with the same bodies,
+// fixtures, filtering and joints and the same anchor motion, on two scenes: the reference
+// rope scene (bench/ReferenceScene.h) and the game's busiest rope stage. The run prints the
+// ratio of each to raw Box2D at its end.
 //
 //   build/bench/bench_stage_step [--benchmark_filter=...]
+//   build/bench/bench_stage_step --steps=3000 --only=engine|frame|raw   (for callgrind: the
+//                                 reference scene stepped that often, nothing else)
 #include "bench/RawWorld.h"
+#include "bench/ReferenceScene.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Runtime.h"
@@ -17,7 +21,11 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -101,6 +109,109 @@ void RawBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(RawBox2DStep);
 
+// The reference scene's physics step alone, as the frame loop runs it.
+void ReferencePhysicsStep(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    kl::bench::ReferenceScene scene;
+    kl::Runtime& runtime = scene.GetRuntime();
+    for (auto _ : state) {
+        runtime.GetScene().RunPhysicsSteps();
+        runtime.Physics().Step();
+    }
+    state.counters["spike contacts"] = scene.SpikeContacts();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ReferencePhysicsStep);
+
+// A whole frame of the reference scene holding one physics step: scene hooks, tweens,
+// routines and the physics.
+void ReferenceFrameOfOneStep(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    kl::bench::ReferenceScene scene;
+    for (auto _ : state) scene.GetRuntime().StepFrame(kl::Clock::kPhysicsStep);
+    state.counters["spike contacts"] = scene.SpikeContacts();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ReferenceFrameOfOneStep);
+
+void ReferenceRawBox2DStep(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    kl::bench::ReferenceScene scene;
+    kl::bench::RawReferenceScene raw(scene);
+    for (auto _ : state) raw.Step();
+    state.counters["spike contacts"] = raw.SpikeContacts();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ReferenceRawBox2DStep);
+
+// Prints the runs as usual, then each run time benchmark's time over its raw Box2D one.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                perStep_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        struct Pair {
+            const char* what;
+            const char* ours;
+            const char* raw;
+        };
+        for (Pair p : {Pair{"reference scene, physics step", "ReferencePhysicsStep", "ReferenceRawBox2DStep"},
+                       Pair{"reference scene, whole frame", "ReferenceFrameOfOneStep", "ReferenceRawBox2DStep"},
+                       Pair{"stage 4, physics step", "StagePhysicsStep", "RawBox2DStep"},
+                       Pair{"stage 4, whole frame", "StageFrameOfOneStep", "RawBox2DStep"}}) {
+            auto ours = perStep_.find(p.ours), raw = perStep_.find(p.raw);
+            if (ours == perStep_.end() || raw == perStep_.end()) continue;
+            std::printf("%-32s %.2f x raw Box2D\n", p.what, ours->second / raw->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> perStep_;
+};
+
+// Steps the reference scene `steps` times one way and nothing else, so an instruction count
+// of the whole process, less that of 0 steps, is the cost of the steps.
+int FixedSteps(long steps, std::string_view only) {
+    spdlog::set_level(spdlog::level::err);
+    kl::bench::ReferenceScene scene;
+    kl::Runtime& runtime = scene.GetRuntime();
+    if (only == "raw") {
+        kl::bench::RawReferenceScene raw(scene);
+        for (long i = 0; i < steps; ++i) raw.Step();
+    } else if (only == "engine") {
+        for (long i = 0; i < steps; ++i) {
+            runtime.GetScene().RunPhysicsSteps();
+            runtime.Physics().Step();
+        }
+    } else if (only == "frame") {
+        for (long i = 0; i < steps; ++i) runtime.StepFrame(kl::Clock::kPhysicsStep);
+    } else {
+        std::fprintf(stderr, "--only expects engine, frame or raw\n");
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    long steps = -1;
+    std::string_view only = "engine";
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.starts_with("--steps=")) steps = std::stol(std::string(arg.substr(8)));
+        if (arg.starts_with("--only=")) only = arg.substr(7);
+    }
+    if (steps >= 0) return FixedSteps(steps, only);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

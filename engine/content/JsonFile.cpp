@@ -1,6 +1,7 @@
 #include "engine/content/JsonFile.h"
 
 #include "engine/log/Log.h"
+#include "engine/store/JsonDepth.h"
 
 #include <fstream>
 #include <sstream>
@@ -44,7 +45,10 @@ std::optional<nlohmann::json> ReadJsonObject(const std::filesystem::path& file, 
 
 std::optional<nlohmann::json> ParseJson(const std::string& text, const std::string& file) {
     try {
-        return nlohmann::json::parse(text);
+        return ParseJsonWithinDepth(text);
+    } catch (const JsonTooDeep& e) {
+        log::Error("{}: {}", file, e.what());
+        return std::nullopt;
     } catch (const nlohmann::json::exception& e) {
         // The library's text reads "[json.exception.parse_error.101] parse error at line 3, ...";
         // a number too large for a double is not a parse error to it but an out-of-range one

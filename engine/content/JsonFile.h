@@ -1,7 +1,7 @@
 #pragma once
 // Reading a JSON file of the game's content or settings, with the standard complaints:
 // "<file>: the file is missing", "<file>: the file cannot be read" and
-// "<file>: not valid JSON: line L, column C: ...".
+// "<file>: not valid JSON: line L, column C: ..." and "<file>: nested deeper than 256 levels".
 #include <nlohmann/json.hpp>
 
 #include <filesystem>

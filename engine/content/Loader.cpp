@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -16,6 +17,19 @@ using nlohmann::json;
 
 const char* const kNodeLeftOut = "the node is left out";
 const char* const kComponentLeftOut = "the component is left out";
+// Reading, building and tearing down a tree recurse once per level; no scene of the game
+// nests nearly this deep, and a file that does is refused before the stack runs out.
+constexpr int kMaxNodeDepth = 64;
+
+// Box2D works in floats: this far out a pose has too few digits left to simulate, and a body
+// there blows the simulation up. No scene of the game comes anywhere near.
+constexpr float kFarthest = 1e5f;
+
+bool WithinReach(const Value& v, Vec3 p) {
+    for (float c : {p.x, p.y, p.z})
+        if (!(std::abs(c) <= kFarthest)) return v.Fail("expects coordinates from -100000 to 100000, got " + v.Quoted());
+    return true;
+}
 
 // One pass over one file: reads the tree, leaving out what is bad, then checks references.
 class Reader {
@@ -46,6 +60,7 @@ private:
     Where where_;
     std::set<std::string> ids_;
     std::vector<const json*> leftOut_;  // sources of left-out nodes and components
+    int depth_ = 0;                      // nodes around the list being read
 };
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
@@ -73,6 +88,13 @@ std::optional<ContentData> Reader::Read(const json& document) {
 }
 
 void Reader::ReadNodeList(const json& list, const std::string& parentPath, std::vector<NodeData>& out) {
+    if (depth_ == kMaxNodeDepth) {
+        where_ = Where{where_.file, Quote(parentPath), "", "children", "the children are left out"};
+        where_.Error("nested deeper than " + std::to_string(kMaxNodeDepth) + " nodes");
+        for (const json& child : list) leftOut_.push_back(&child);
+        return;
+    }
+    ++depth_;
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::string path = parentPath + (parentPath.empty() ? "" : "/");
         std::string name = list[i].is_object() && list[i].contains("name") && list[i]["name"].is_string()
@@ -84,6 +106,7 @@ void Reader::ReadNodeList(const json& list, const std::string& parentPath, std::
             leftOut_.push_back(&list[i]);
         }
     }
+    --depth_;
 }
 
 std::optional<NodeData> Reader::ReadNode(const json& source, const std::string& path) {
@@ -124,7 +147,7 @@ bool Reader::ReadNodeKeys(const json& source, NodeData& node) {
         } else if (key == "active") {
             ok = v.Read(node.active);
         } else if (key == "position") {
-            ok = v.Read(node.position);
+            ok = v.Read(node.position) && WithinReach(v, node.position);
         } else if (key == "rotation") {
             ok = v.Read(node.rotation);
         } else if (key == "scale") {
@@ -197,14 +220,19 @@ bool Reader::ClaimId(const std::string& id) {
 
 // Remembers the ids under a left-out node or component, so a reference to them says so.
 void Reader::NoteLeftOutIds(const json& source, ContentData& data) {
-    if (!source.is_object()) return;
-    if (source.contains("id") && source["id"].is_string()) {
-        std::string id = source["id"].get<std::string>();
-        if (!ids_.count(id)) data.leftOutIds.insert(id);
+    std::vector<const json*> stack{&source};
+    while (!stack.empty()) {
+        const json& item = *stack.back();
+        stack.pop_back();
+        if (!item.is_object()) continue;
+        if (item.contains("id") && item["id"].is_string()) {
+            std::string id = item["id"].get<std::string>();
+            if (!ids_.count(id)) data.leftOutIds.insert(id);
+        }
+        for (const char* list : {"components", "children"})
+            if (item.contains(list) && item[list].is_array())
+                for (auto& inner : item[list]) stack.push_back(&inner);
     }
-    for (const char* list : {"components", "children"})
-        if (source.contains(list) && source[list].is_array())
-            for (auto& item : source[list]) NoteLeftOutIds(item, data);
 }
 
 // Leaving out a component can leave others' references dangling: repeat until none changes.

@@ -15,13 +15,7 @@ using physics::ToB2;
 
 Body::Body() = default;
 
-Body::Body(const BodyDef& def)
-    : type_(def.type),
-      mass_(def.mass),
-      linearDamping_(def.linearDamping),
-      angularDamping_(def.angularDamping),
-      gravityScale_(def.gravityScale),
-      fixedRotation_(def.fixedRotation) {}
+Body::Body(const BodyDef& def) : BodyDef(def) {}
 
 // A body that never ran its creation step has no contacts to report; only drop it.
 Body::~Body() { link_.reset(); }
@@ -31,17 +25,17 @@ void Body::OnCreate() { Link(GetScene().GetServices().physics); }
 physics::BodyLink& Body::Link(PhysicsWorld& world) {
     if (link_) return *link_;
     b2BodyDef def;
-    def.type = type_ == BodyType::Static      ? b2_staticBody
-               : type_ == BodyType::Kinematic ? b2_kinematicBody
-                                              : b2_dynamicBody;
-    def.linearDamping = linearDamping_;
-    def.angularDamping = angularDamping_;
-    def.gravityScale = gravityScale_;
-    def.fixedRotation = fixedRotation_;
+    def.type = type == BodyType::Static      ? b2_staticBody
+               : type == BodyType::Kinematic ? b2_kinematicBody
+                                             : b2_dynamicBody;
+    def.linearDamping = linearDamping;
+    def.angularDamping = angularDamping;
+    def.gravityScale = gravityScale;
+    def.fixedRotation = fixedRotation;
     def.linearVelocity = ToB2(startVelocity_);
     def.angularVelocity = Radians(startAngularVelocity_);
     link_ = std::make_unique<physics::BodyLink>(world, GetNode(), def, this);
-    link_->SetMass(mass_);
+    link_->SetMass(mass);
     link_->ApplyMass();
     return *link_;
 }

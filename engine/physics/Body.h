@@ -23,6 +23,8 @@ class BodyLink;
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
+// What content and code set on a body; the component keeps it as its own state, so each
+// default is written here once.
 struct BodyDef {
     BodyType type = BodyType::Dynamic;
     float mass = 0;  // above 0: the body's mass; 0: from its colliders' densities (1 without any)
@@ -32,14 +34,14 @@ struct BodyDef {
     bool fixedRotation = false;
 };
 
-class Body : public Component {
+class Body : public Component, private BodyDef {
 public:
     Body();
     explicit Body(const BodyDef& def);
     ~Body() override;
     static void Describe(content::Fields<Body>& f);
 
-    BodyType Type() const { return type_; }
+    BodyType Type() const { return type; }
 
     // Velocities and pose as the simulation holds them. Angular values are in degrees.
     Vec2 LinearVelocity() const;
@@ -68,13 +70,6 @@ private:
     // joint made in the same batch needs it.
     physics::BodyLink& Link(PhysicsWorld& world);
     void Release();
-
-    BodyType type_ = BodyType::Dynamic;
-    float mass_ = 0;
-    float linearDamping_ = 0;
-    float angularDamping_ = 0.05f;
-    float gravityScale_ = 1;
-    bool fixedRotation_ = false;
 
     std::unique_ptr<physics::BodyLink> link_;
     // Velocities set before the body exists; it starts with them.

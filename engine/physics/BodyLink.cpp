@@ -1,5 +1,6 @@
 #include "engine/physics/BodyLink.h"
 
+#include "engine/log/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -13,6 +14,7 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kl::physics {
@@ -40,7 +42,7 @@ private:
 BodyLink::BodyLink(PhysicsWorld& world, Node& node, b2BodyDef def, Body* owner)
     : world_(world), node_(node), owner_(owner) {
     def.position = ToB2(node.Position());
-    def.angle = WrapPi(Radians(node.EulerAngles().z));
+    def.angle = WrapPi(node.WorldTurn());
     def.enabled = WantsSimulation();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world_.Raw().CreateBody(&def);
@@ -58,6 +60,7 @@ BodyLink* BodyLink::Of(b2Body& body) { return reinterpret_cast<BodyLink*>(body.G
 
 bool BodyLink::WantsSimulation() const {
     // A collider's own static body stays in: the collider itself follows its node.
+    if (broken_) return false;
     if (owner_ == nullptr) return true;
     return owner_->IsActiveAndEnabled() && !owner_->IsMarkedForDestroy();
 }
@@ -89,7 +92,7 @@ void BodyLink::PushNodePose(float step) {
 }
 
 void BodyLink::PullNodePose() {
-    if (!body_->IsEnabled()) return;
+    if (!body_->IsEnabled() || Broken()) return;
     fresh_ = false;
     b2Vec2 p = body_->GetPosition();
     float angle = body_->GetAngle();
@@ -99,10 +102,23 @@ void BodyLink::PullNodePose() {
     // their parent at the next step as after any other write.
     bool carriedOff = body_->GetType() == b2_dynamicBody && node_.PoseRevision() != revision_;
     if (p == last_.position && angle == last_.angle && !carriedOff) return;
-    node_.SetPosition({p.x, p.y, node_.Position().z});
-    Vec3 tilt = node_.EulerAngles();
-    node_.SetEulerAngles({tilt.x, tilt.y, WrapDegrees(Degrees(angle))});
+    const b2Rot& turn = body_->GetTransform().q;
+    node_.SetWorldPose2D({p.x, p.y}, angle, turn.c, turn.s);
     Remember();
+}
+
+bool BodyLink::Broken() {
+    if (broken_) return true;
+    b2Vec2 p = body_->GetPosition();
+    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(body_->GetAngle())) return false;
+    broken_ = true;
+    log::Error("{} on {} left the simulation: its pose after a physics step is not finite",
+               owner_ ? "Body" : "The static body of a collider", node_.Label());
+    // Ends its contacts, which queues exits; then whatever it touched in this step is
+    // forgotten, enters and the exits that answer them alike.
+    body_->SetEnabled(false);
+    for (Collider* collider : built_) world_.contacts_.Forget(*collider);
+    return true;
 }
 
 void BodyLink::Teleport(b2Vec2 position, float angle) {
@@ -133,6 +149,8 @@ void BodyLink::ApplyMass() {
     body_->SetMassData(&data);
 }
 
+void BodyLink::Detach(Collider& collider) { std::erase(built_, &collider); }
+
 int BodyLink::Depth() const {
     int depth = 0;
     for (const Node* n = node_.Parent(); n != nullptr; n = n->Parent()) ++depth;
@@ -141,7 +159,7 @@ int BodyLink::Depth() const {
 
 BodyLink::Pose BodyLink::NodePose() const {
     float current = body_->GetAngle();
-    float wanted = Radians(node_.EulerAngles().z);
+    float wanted = node_.WorldTurn();
     return {ToB2(node_.Position()), current + WrapPi(wanted - current)};
 }
 
@@ -182,8 +200,9 @@ void BodyLink::Remember() {
 void BodyLink::ForgetAttached() {
     // Box2D frees the fixtures and joints with the body; their components must not keep
     // pointers to them.
-    for (b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext())
-        if (auto* collider = Collider::Of(*f)) collider->FixturesLost();
+    std::vector<Collider*> built;
+    built.swap(built_);
+    for (Collider* collider : built) collider->FixturesLost();
     for (b2JointEdge* edge = body_->GetJointList(); edge != nullptr; edge = edge->next)
         if (auto* joint = Joint::Of(*edge->joint)) joint->Lost();
 }

@@ -16,9 +16,11 @@
 #include <box2d/b2_body.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace kl {
 class Body;
+class Collider;
 class Node;
 class PhysicsWorld;
 }  // namespace kl
@@ -43,6 +45,9 @@ public:
     void SetSimulated(bool simulated);
 
     void PushNodePose(float step);
+    // Also where a pose the step left not finite (the simulation blew up around the body)
+    // is caught: the body leaves the simulation for good, it is logged, and the trigger
+    // contacts it made in that step are never delivered. Its node keeps its last pose.
     void PullNodePose();
     // Moves the body at once and wakes it: resets and explicit physics-position writes.
     void Teleport(b2Vec2 position, float angle);
@@ -55,6 +60,11 @@ public:
     // whenever the fixtures change.
     void SetMass(float mass) { mass_ = mass; }
     void ApplyMass();
+
+    // The colliders built on this body, with fixtures or without (a shape too small to
+    // simulate makes none): the body tells each of them when it goes.
+    void Attach(Collider& collider) { built_.push_back(&collider); }
+    void Detach(Collider& collider);
 
     // How many ancestors the node has: parents are pulled before their children.
     int Depth() const;
@@ -72,6 +82,8 @@ private:
     void WakeNeighbours();
     void Remember();
     void ForgetAttached();
+    // True once the body's pose was found not finite.
+    bool Broken();
 
     PhysicsWorld& world_;
     Node& node_;
@@ -82,7 +94,9 @@ private:
     bool fresh_ = true;
     bool drivingLinear_ = false;
     bool drivingAngular_ = false;
+    bool broken_ = false;
     float mass_ = 0;
+    std::vector<Collider*> built_;
 };
 
 }  // namespace kl::physics

@@ -7,7 +7,7 @@ namespace kl {
 class BoxCollider : public Collider {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(Vec2 size, const ColliderDef& def = {}) : Collider(def), size_(size) {}
+    explicit BoxCollider(Vec2 size, const kl::ColliderDef& def = {}) : Collider(def), size_(size) {}
     static void Describe(content::Fields<BoxCollider>& f);
 
     Vec2 Size() const { return size_; }

@@ -10,7 +10,7 @@ enum class CapsuleDirection { Vertical, Horizontal };
 class CapsuleCollider : public Collider {
 public:
     CapsuleCollider() = default;
-    CapsuleCollider(Vec2 size, CapsuleDirection direction, const ColliderDef& def = {})
+    CapsuleCollider(Vec2 size, CapsuleDirection direction, const kl::ColliderDef& def = {})
         : Collider(def), size_(size), direction_(direction) {}
     static void Describe(content::Fields<CapsuleCollider>& f);
 

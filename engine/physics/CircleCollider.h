@@ -8,7 +8,7 @@ namespace kl {
 class CircleCollider : public Collider {
 public:
     CircleCollider() = default;
-    explicit CircleCollider(float radius, const ColliderDef& def = {}) : Collider(def), radius_(radius) {}
+    explicit CircleCollider(float radius, const kl::ColliderDef& def = {}) : Collider(def), radius_(radius) {}
     static void Describe(content::Fields<CircleCollider>& f);
 
     float Radius() const { return radius_; }

@@ -11,11 +11,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class b2Body;
 class b2Fixture;
+struct b2Filter;
 
 namespace kl::content {
 template <class C>
@@ -31,22 +34,24 @@ class BodyLink;
 class ShapeList;
 }  // namespace physics
 
+// What content and code set on any collider; the collider keeps it as its own state.
 struct ColliderDef {
     bool isTrigger = false;
     Vec2 offset{};  // in the node's local units
     float density = 1;
     float friction = 0.2f;
     float restitution = 0;
+    // Which colliders it meets: engine/physics/CollisionLayers.h.
+    std::string layer = "Default";
+    int group = 0;
 };
 
-class Collider : public Component {
+class Collider : public Component, private ColliderDef {
 public:
     ~Collider() override;
 
-    bool IsTrigger() const { return isTrigger_; }
-    Vec2 Offset() const { return offset_; }
-    // Takes the collider out of the simulation or back in at once.
-    void SetEnabled(bool enabled);
+    bool IsTrigger() const { return isTrigger; }
+    Vec2 Offset() const { return offset; }
     // The Body it belongs to; null while it has its own static body.
     Body* AttachedBody() const;
     // Its Box2D fixtures; empty while it is out of the simulation.
@@ -56,6 +61,8 @@ public:
 
     void OnCreate() override;
     void OnDestroyed() override;
+    // Switching a collider off takes it out of the simulation at once, and on brings it back.
+    void OnEnabledChanged() override;
 
 protected:
     Collider();
@@ -72,16 +79,17 @@ private:
     // Brings the fixtures in line with the flags and the node's place.
     void Sync();
     b2Body* Target(Body* owner);
+    // AttachedBody, looked for again only when a body was made or went, the tree changed
+    // shape, or the body it found is marked for destroy.
+    Body* Owner();
+    // Built on `target` at a frame that cannot have changed: the collider sits on the
+    // body's own node, at the same scale.
+    bool Unmoved(b2Body& target) const;
     void Build(b2Body& target, const physics::ShapeFrame& frame);
+    b2Filter Filter();
     void DropFixtures();
     // The body went and took the fixtures with it.
     void FixturesLost();
-
-    bool isTrigger_ = false;
-    Vec2 offset_;
-    float density_ = 1;
-    float friction_ = 0.2f;
-    float restitution_ = 0;
 
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<physics::BodyLink> ownBody_;
@@ -89,6 +97,11 @@ private:
     b2Body* builtOn_ = nullptr;
     physics::ShapeFrame builtFrame_;
     bool reported_ = false;
+    bool layerReported_ = false;
+    Body* owner_ = nullptr;
+    bool ownerKnown_ = false;
+    std::uint64_t ownerBodies_ = 0;
+    std::uint64_t ownerHierarchy_ = 0;
 };
 
 }  // namespace kl

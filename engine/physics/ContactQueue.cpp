@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace kl::physics {
 
@@ -33,6 +34,30 @@ void ContactQueue::Count(b2Contact& contact, int change) {
         touching_.erase(it);
         events_.push_back({TriggerEvent::Kind::Exit, a, b});
     }
+}
+
+void ContactQueue::Forget(const Collider& collider) {
+    auto names = [&collider](const TriggerEvent& e) { return e.a.Get() == &collider || e.b.Get() == &collider; };
+    using Pair = std::pair<const Collider*, const Collider*>;
+    std::vector<Pair> unheard;
+    auto pair = [](const TriggerEvent& e) {
+        const Collider *a = e.a.Get(), *b = e.b.Get();
+        return std::less<const Collider*>()(a, b) ? Pair(a, b) : Pair(b, a);
+    };
+    std::erase_if(events_, [&](const TriggerEvent& e) {
+        if (!names(e)) return false;
+        if (e.kind == TriggerEvent::Kind::Enter) {
+            unheard.push_back(pair(e));
+            return true;
+        }
+        auto it = std::find(unheard.begin(), unheard.end(), pair(e));
+        if (it == unheard.end()) return false;
+        unheard.erase(it);
+        return true;
+    });
+    std::erase_if(touching_, [&collider](const auto& entry) {
+        return entry.first.first == &collider || entry.first.second == &collider;
+    });
 }
 
 std::optional<TriggerEvent> ContactQueue::Next() {

@@ -33,6 +33,10 @@ public:
     void EndContact(b2Contact* contact) override;
 
     std::optional<TriggerEvent> Next();
+    // A collider whose body left the simulation broken: the contacts it made since the last
+    // delivery never happened, and it touches nothing from now on. Exits of contacts the
+    // game already heard begin stay queued.
+    void Forget(const Collider& collider);
 
 private:
     void Count(b2Contact& contact, int change);

@@ -10,18 +10,18 @@
 namespace kl {
 
 float DistanceJoint::Distance() const {
-    return Raw() ? static_cast<b2DistanceJoint*>(Raw())->GetMaxLength() : distance_;
+    return Raw() ? static_cast<b2DistanceJoint*>(Raw())->GetMaxLength() : distance;
 }
 
 b2Joint* DistanceJoint::Make(b2World& world, const Anchors& anchors) const {
     b2DistanceJointDef def;
     Hold(def, anchors);
-    float length = autoDistance_ ? (anchors.onOwn - anchors.onConnected).Length() : distance_;
+    float length = autoDistance ? (anchors.onOwn - anchors.onConnected).Length() : distance;
     length = std::max(length, b2_linearSlop);
     // No stiffness: a rigid rod, or with a lower bound of 0 only an upper limit.
     def.length = length;
     def.maxLength = length;
-    def.minLength = maxDistanceOnly_ ? 0.0f : length;
+    def.minLength = maxDistanceOnly ? 0.0f : length;
     return world.CreateJoint(&def);
 }
 

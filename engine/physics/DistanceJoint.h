@@ -8,20 +8,17 @@
 
 namespace kl {
 
+// The distance joint's own settings; the joint keeps them as its state.
 struct DistanceSpan {
     float distance = 1;
     bool autoDistance = true;
     bool maxDistanceOnly = false;
 };
 
-class DistanceJoint : public Joint {
+class DistanceJoint : public Joint, private DistanceSpan {
 public:
-    DistanceJoint() : Joint(JointDef{.autoConnectedAnchor = false}) {}
-    explicit DistanceJoint(const JointDef& def, const DistanceSpan& span = {})
-        : Joint(def),
-          distance_(span.distance),
-          autoDistance_(span.autoDistance),
-          maxDistanceOnly_(span.maxDistanceOnly) {}
+    DistanceJoint() : Joint(kl::JointDef{.autoConnectedAnchor = false}) {}
+    explicit DistanceJoint(const kl::JointDef& def, const DistanceSpan& span = {}) : Joint(def), DistanceSpan(span) {}
     static void Describe(content::Fields<DistanceJoint>& f);
 
     // The distance held, once the joint is made.
@@ -30,11 +27,6 @@ public:
 protected:
     const char* TypeName() const override { return "DistanceJoint"; }
     b2Joint* Make(b2World& world, const Anchors& anchors) const override;
-
-private:
-    float distance_ = 1;
-    bool autoDistance_ = true;
-    bool maxDistanceOnly_ = false;
 };
 
 }  // namespace kl

@@ -10,7 +10,7 @@ namespace kl {
 class EdgeCollider : public Collider {
 public:
     EdgeCollider() = default;
-    explicit EdgeCollider(std::vector<Vec2> points, const ColliderDef& def = {})
+    explicit EdgeCollider(std::vector<Vec2> points, const kl::ColliderDef& def = {})
         : Collider(def), points_(std::move(points)) {}
     static void Describe(content::Fields<EdgeCollider>& f);
 

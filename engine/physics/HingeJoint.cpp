@@ -23,9 +23,9 @@ b2Joint* HingeJoint::Make(b2World& world, const Anchors& anchors) const {
     b2RevoluteJointDef def;
     Hold(def, anchors);
     def.referenceAngle = physics::WrapPi(anchors.own->GetAngle() - anchors.connected->GetAngle());
-    def.enableLimit = useLimits_;
-    float lower = lowerAngle_, upper = upperAngle_;
-    if (useLimits_ && lower > upper) {
+    def.enableLimit = useLimits;
+    float lower = lowerAngle, upper = upperAngle;
+    if (useLimits && lower > upper) {
         log::Warn("HingeJoint on {} has a lower limit above its upper limit; the two are swapped",
                   GetNode().Label());
         std::swap(lower, upper);

@@ -6,20 +6,17 @@
 
 namespace kl {
 
+// The hinge's own settings; the joint keeps them as its state.
 struct HingeLimits {
     bool useLimits = false;
     float lowerAngle = 0;
     float upperAngle = 0;
 };
 
-class HingeJoint : public Joint {
+class HingeJoint : public Joint, private HingeLimits {
 public:
     HingeJoint() = default;
-    explicit HingeJoint(const JointDef& def, const HingeLimits& limits = {})
-        : Joint(def),
-          useLimits_(limits.useLimits),
-          lowerAngle_(limits.lowerAngle),
-          upperAngle_(limits.upperAngle) {}
+    explicit HingeJoint(const kl::JointDef& def, const HingeLimits& limits = {}) : Joint(def), HingeLimits(limits) {}
     static void Describe(content::Fields<HingeJoint>& f);
 
     // The present turn, 0 before the joint is made.
@@ -28,11 +25,6 @@ public:
 protected:
     const char* TypeName() const override { return "HingeJoint"; }
     b2Joint* Make(b2World& world, const Anchors& anchors) const override;
-
-private:
-    bool useLimits_ = false;
-    float lowerAngle_ = 0;
-    float upperAngle_ = 0;
 };
 
 }  // namespace kl

@@ -15,12 +15,7 @@ namespace kl {
 
 using physics::ToB2;
 
-Joint::Joint(const JointDef& def)
-    : connectedBody_(def.connectedBody),
-      anchor_(def.anchor),
-      connectedAnchor_(def.connectedAnchor),
-      autoConnectedAnchor_(def.autoConnectedAnchor),
-      enableCollision_(def.enableCollision) {}
+Joint::Joint(const JointDef& def) : JointDef(def) {}
 
 Joint::~Joint() {
     if (world_ == nullptr) return;
@@ -32,7 +27,7 @@ Joint* Joint::Of(b2Joint& joint) { return reinterpret_cast<Joint*>(joint.GetUser
 
 void Joint::OnCreate() {
     world_ = &GetScene().GetServices().physics;
-    connected_ = Weak<Body>(connectedBody_);
+    connected_ = Weak<Body>(connectedBody);
     world_->Register(*this);
     TryMake();
 }
@@ -66,14 +61,14 @@ bool Joint::TryMake() {
 }
 
 Joint::Anchors Joint::Place(b2Body& connected, b2Body& own) const {
-    Anchors anchors{&connected, &own, {}, ToB2(GetNode().TransformPoint({anchor_.x, anchor_.y, 0}))};
-    if (autoConnectedAnchor_) {
+    Anchors anchors{&connected, &own, {}, ToB2(GetNode().TransformPoint({anchor.x, anchor.y, 0}))};
+    if (autoConnectedAnchor) {
         anchors.onConnected = anchors.onOwn;
     } else if (auto* link = physics::BodyLink::Of(connected)) {
         anchors.onConnected =
-            ToB2(link->GetNode().TransformPoint({connectedAnchor_.x, connectedAnchor_.y, 0}));
+            ToB2(link->GetNode().TransformPoint({connectedAnchor.x, connectedAnchor.y, 0}));
     } else {
-        anchors.onConnected = ToB2(connectedAnchor_);
+        anchors.onConnected = ToB2(connectedAnchor);
     }
     return anchors;
 }

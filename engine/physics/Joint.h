@@ -27,6 +27,7 @@ namespace physics {
 class BodyLink;
 }
 
+// What content and code set on any joint; the joint keeps it as its own state.
 struct JointDef {
     Body* connectedBody = nullptr;  // none: pinned to the world
     Vec2 anchor{};                  // on this node
@@ -35,11 +36,13 @@ struct JointDef {
     bool enableCollision = false;  // may the two bodies collide with each other
 };
 
-class Joint : public Component {
+class Joint : public Component, private JointDef {
 public:
     ~Joint() override;
 
     Body* ConnectedBody() const { return connected_.Get(); }
+    // Where the joint holds on this node, in the node's local units.
+    Vec2 Anchor() const { return anchor; }
     // The Box2D joint, null until both bodies exist.
     b2Joint* Raw() const { return joint_; }
     // The joint that a Box2D joint was made for.
@@ -77,12 +80,6 @@ private:
     // A body went and took the Box2D joint with it.
     void Lost() { joint_ = nullptr; }
 
-    Body* connectedBody_ = nullptr;
-    Vec2 anchor_;
-    Vec2 connectedAnchor_;
-    bool autoConnectedAnchor_ = true;
-    bool enableCollision_ = false;
-
     PhysicsWorld* world_ = nullptr;
     Weak<Body> connected_;
     b2Joint* joint_ = nullptr;
@@ -95,7 +92,7 @@ void Joint::Hold(Def& def, const Anchors& anchors) const {
     def.bodyB = anchors.own;
     def.localAnchorA = anchors.connected->GetLocalPoint(anchors.onConnected);
     def.localAnchorB = anchors.own->GetLocalPoint(anchors.onOwn);
-    def.collideConnected = enableCollision_;
+    def.collideConnected = enableCollision;
 }
 
 }  // namespace kl

@@ -22,26 +22,31 @@ namespace {
 // with NaN poses or a wrong mass, so the loader refuses them like any other bad value.
 constexpr float kNoLess = 0;
 constexpr float kAnyMore = std::numeric_limits<float>::max();
+// A mass or density past this leaves Box2D's solver with inverse masses near 0 and forces
+// beyond a float: the rope and everything hinged to it blow up in the first step.
+constexpr float kHeaviest = 1e6f;
 }  // namespace
 
 void Body::Describe(content::Fields<Body>& f) {
     f.Enum(
-        "type", &Body::type_,
+        "type", static_cast<BodyType Body::*>(&BodyDef::type),
         {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}});
-    f.Field("mass", &Body::mass_);
-    f.Field("linearDamping", &Body::linearDamping_, kNoLess, kAnyMore);
-    f.Field("angularDamping", &Body::angularDamping_, kNoLess, kAnyMore);
-    f.Field("gravityScale", &Body::gravityScale_);
-    f.Field("fixedRotation", &Body::fixedRotation_);
+    f.Field("mass", &BodyDef::mass, kNoLess, kHeaviest);
+    f.Field("linearDamping", &BodyDef::linearDamping, kNoLess, kAnyMore);
+    f.Field("angularDamping", &BodyDef::angularDamping, kNoLess, kAnyMore);
+    f.Field("gravityScale", static_cast<float Body::*>(&BodyDef::gravityScale));
+    f.Field("fixedRotation", static_cast<bool Body::*>(&BodyDef::fixedRotation));
 }
 
 template <class C>
 void Collider::DescribeCollider(content::Fields<C>& f) {
-    f.Field("isTrigger", static_cast<bool C::*>(&Collider::isTrigger_));
-    f.Field("offset", static_cast<Vec2 C::*>(&Collider::offset_));
-    f.Field("density", static_cast<float C::*>(&Collider::density_), kNoLess, kAnyMore);
-    f.Field("friction", static_cast<float C::*>(&Collider::friction_), kNoLess, kAnyMore);
-    f.Field("restitution", static_cast<float C::*>(&Collider::restitution_));
+    f.Field("isTrigger", static_cast<bool C::*>(&ColliderDef::isTrigger));
+    f.Field("offset", static_cast<Vec2 C::*>(&ColliderDef::offset));
+    f.Field("density", static_cast<float C::*>(&ColliderDef::density), kNoLess, kHeaviest);
+    f.Field("friction", static_cast<float C::*>(&ColliderDef::friction), kNoLess, kAnyMore);
+    f.Field("restitution", static_cast<float C::*>(&ColliderDef::restitution));
+    f.Field("layer", static_cast<std::string C::*>(&ColliderDef::layer));
+    f.Field("group", static_cast<int C::*>(&ColliderDef::group));
 }
 
 void BoxCollider::Describe(content::Fields<BoxCollider>& f) {
@@ -73,25 +78,25 @@ void EdgeCollider::Describe(content::Fields<EdgeCollider>& f) {
 
 template <class J>
 void Joint::DescribeJoint(content::Fields<J>& f) {
-    f.Ref("connectedBody", static_cast<Body * J::*>(&Joint::connectedBody_));
-    f.Field("anchor", static_cast<Vec2 J::*>(&Joint::anchor_));
-    f.Field("connectedAnchor", static_cast<Vec2 J::*>(&Joint::connectedAnchor_));
-    f.Field("autoConnectedAnchor", static_cast<bool J::*>(&Joint::autoConnectedAnchor_));
-    f.Field("enableCollision", static_cast<bool J::*>(&Joint::enableCollision_));
+    f.Ref("connectedBody", static_cast<Body * J::*>(&JointDef::connectedBody));
+    f.Field("anchor", static_cast<Vec2 J::*>(&JointDef::anchor));
+    f.Field("connectedAnchor", static_cast<Vec2 J::*>(&JointDef::connectedAnchor));
+    f.Field("autoConnectedAnchor", static_cast<bool J::*>(&JointDef::autoConnectedAnchor));
+    f.Field("enableCollision", static_cast<bool J::*>(&JointDef::enableCollision));
 }
 
 void HingeJoint::Describe(content::Fields<HingeJoint>& f) {
     DescribeJoint(f);
-    f.Field("useLimits", &HingeJoint::useLimits_);
-    f.Field("lowerAngle", &HingeJoint::lowerAngle_);
-    f.Field("upperAngle", &HingeJoint::upperAngle_);
+    f.Field("useLimits", static_cast<bool HingeJoint::*>(&HingeLimits::useLimits));
+    f.Field("lowerAngle", static_cast<float HingeJoint::*>(&HingeLimits::lowerAngle));
+    f.Field("upperAngle", static_cast<float HingeJoint::*>(&HingeLimits::upperAngle));
 }
 
 void DistanceJoint::Describe(content::Fields<DistanceJoint>& f) {
     DescribeJoint(f);
-    f.Field("distance", &DistanceJoint::distance_);
-    f.Field("autoDistance", &DistanceJoint::autoDistance_);
-    f.Field("maxDistanceOnly", &DistanceJoint::maxDistanceOnly_);
+    f.Field("distance", static_cast<float DistanceJoint::*>(&DistanceSpan::distance));
+    f.Field("autoDistance", static_cast<bool DistanceJoint::*>(&DistanceSpan::autoDistance));
+    f.Field("maxDistanceOnly", static_cast<bool DistanceJoint::*>(&DistanceSpan::maxDistanceOnly));
 }
 
 void RegisterPhysicsComponents(content::Registry& registry) {

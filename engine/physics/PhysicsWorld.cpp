@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/content/ContentPath.h"
 #include "engine/physics/BodyLink.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -34,11 +35,21 @@ Vec2 PhysicsWorld::Gravity() const { return physics::FromB2(world_.GetGravity())
 
 void PhysicsWorld::SetGravity(Vec2 gravity) { world_.SetGravity(physics::ToB2(gravity)); }
 
+const physics::CollisionLayers& PhysicsWorld::Layers() {
+    if (!layers_) layers_ = physics::CollisionLayers::Read(content::ContentRoot());
+    return *layers_;
+}
+
+void PhysicsWorld::SetLayers(physics::CollisionLayers layers) { layers_ = std::move(layers); }
+
 std::vector<DebugLine> PhysicsWorld::DebugLines() const {
     return physics::PhysicsDebugLines(world_);
 }
 
-void PhysicsWorld::Unregister(physics::BodyLink& link) { std::erase(links_, &link); }
+void PhysicsWorld::Unregister(physics::BodyLink& link) {
+    std::erase(links_, &link);
+    ++bodiesRevision_;
+}
 
 void PhysicsWorld::Unregister(Collider& collider) { std::erase(colliders_, &collider); }
 
@@ -57,12 +68,19 @@ void PhysicsWorld::PushNodePoses() {
 
 void PhysicsWorld::PullBodyPoses() {
     // A parent written after its child would carry the child off its body's pose.
-    std::vector<std::pair<int, physics::BodyLink*>> order;
-    order.reserve(links_.size());
-    for (physics::BodyLink* link : links_) order.emplace_back(link->Depth(), link);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, link] : order) link->PullNodePose();
+    if (pullOrderBodies_ != bodiesRevision_ || pullOrderHierarchy_ != Node::HierarchyRevision() ||
+        pullOrder_.size() != links_.size()) {
+        std::vector<std::pair<int, physics::BodyLink*>> order;
+        order.reserve(links_.size());
+        for (physics::BodyLink* link : links_) order.emplace_back(link->Depth(), link);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        pullOrder_.clear();
+        for (auto& [depth, link] : order) pullOrder_.push_back(link);
+        pullOrderBodies_ = bodiesRevision_;
+        pullOrderHierarchy_ = Node::HierarchyRevision();
+    }
+    for (physics::BodyLink* link : pullOrder_) link->PullNodePose();
 }
 
 void PhysicsWorld::DeliverContacts() {

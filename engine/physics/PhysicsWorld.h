@@ -22,6 +22,7 @@
 //
 // The world must outlive the components in its scene (the run time destroys the scene
 // first).
+#include "engine/physics/CollisionLayers.h"
 #include "engine/physics/ContactQueue.h"
 #include "engine/scene/DebugLine.h"
 #include "engine/scene/Math.h"
@@ -29,6 +30,7 @@
 #include <box2d/b2_world.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kl {
@@ -59,6 +61,11 @@ public:
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);
 
+    // The project's collision layers, read from content on first use.
+    const physics::CollisionLayers& Layers();
+    // For tests and tools: a table of their own, for colliders built from now on.
+    void SetLayers(physics::CollisionLayers layers);
+
     // For the debug overlay: every enabled fixture outline and joint, in world units.
     std::vector<DebugLine> DebugLines() const;
 
@@ -72,7 +79,10 @@ private:
     friend class physics::BodyLink;
 
     b2Body& Ground() { return *ground_; }
-    void Register(physics::BodyLink& link) { links_.push_back(&link); }
+    void Register(physics::BodyLink& link) {
+        links_.push_back(&link);
+        ++bodiesRevision_;
+    }
     void Unregister(physics::BodyLink& link);
     void Register(Collider& collider) { colliders_.push_back(&collider); }
     void Unregister(Collider& collider);
@@ -88,8 +98,16 @@ private:
 
     b2World world_;
     physics::ContactQueue contacts_;
+    std::optional<physics::CollisionLayers> layers_;
     b2Body* ground_ = nullptr;
     std::vector<physics::BodyLink*> links_;  // in the order they were made
+    // Grows whenever a Box2D body is made or goes, so colliders know when to look again
+    // for the body they belong to.
+    std::uint64_t bodiesRevision_ = 0;
+    // links_, parents before children, as of these revisions.
+    std::vector<physics::BodyLink*> pullOrder_;
+    std::uint64_t pullOrderBodies_ = 0;
+    std::uint64_t pullOrderHierarchy_ = 0;
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
     std::int64_t steps_ = 0;

@@ -11,7 +11,7 @@ namespace kl {
 class PolygonCollider : public Collider {
 public:
     PolygonCollider() = default;
-    explicit PolygonCollider(std::vector<Vec2> points, const ColliderDef& def = {})
+    explicit PolygonCollider(std::vector<Vec2> points, const kl::ColliderDef& def = {})
         : Collider(def), points_(std::move(points)) {}
     static void Describe(content::Fields<PolygonCollider>& f);
 

@@ -17,10 +17,10 @@ ShapeFrame ShapeFrame::Between(const Node& body, const Node& collider) {
     Vec3 scale = collider.WorldScale();
     frame.scale = {scale.x, scale.y};
     if (&body == &collider) return frame;
-    float bodyAngle = Radians(body.EulerAngles().z);
+    float bodyAngle = body.WorldTurn();
     b2Rot turn(-bodyAngle);
     frame.position = b2Mul(turn, ToB2(collider.Position() - body.Position()));
-    frame.angle = WrapPi(Radians(collider.EulerAngles().z) - bodyAngle);
+    frame.angle = WrapPi(collider.WorldTurn() - bodyAngle);
     return frame;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Strip.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
@@ -215,6 +216,27 @@ void Renderer::FillCircle(Vec2 centre, float radius, Color color) {
         vertices.push_back({{centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)}, c, {0, 0}});
     }
     SDL_RenderGeometry(native_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Renderer::FillStrip(const Strip& strip, std::span<const Color> colors) {
+    std::size_t pairs = std::min(strip.left.size(), strip.right.size());
+    if (pairs < 2 || colors.empty()) return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(pairs * 2);
+    for (std::size_t i = 0; i < pairs; ++i) {
+        SDL_Color c = ToSdl(colors[colors.size() == pairs ? i : 0]);
+        vertices.push_back({{strip.left[i].x, strip.left[i].y}, c, {0, 0}});
+        vertices.push_back({{strip.right[i].x, strip.right[i].y}, c, {0, 0}});
+    }
+    // Two triangles between each pair and the next.
+    std::vector<int> indices;
+    indices.reserve((pairs - 1) * 6);
+    for (int i = 0; i + 1 < static_cast<int>(pairs); ++i) {
+        int l = 2 * i;
+        indices.insert(indices.end(), {l, l + 1, l + 2, l + 1, l + 3, l + 2});
+    }
+    SDL_RenderGeometry(native_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface& picture) {

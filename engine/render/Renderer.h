@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct SDL_Renderer;
@@ -32,6 +33,7 @@ namespace kl {
 class Drawable;
 class Scene;
 class Sprite;
+struct Strip;
 
 class Renderer {
 public:
@@ -67,6 +69,9 @@ public:
                     bool flipX = false, bool flipY = false);
     void DrawLine(Vec2 from, Vec2 to, Color color);
     void FillCircle(Vec2 centre, float radius, Color color);
+    // A ribbon given as two rows of screen points, one either side (see Strip.h). One
+    // colour for the whole band, or one per pair of points, blended between them.
+    void FillStrip(const Strip& strip, std::span<const Color> colors);
 
     // Textures on this renderer.
     std::unique_ptr<Texture> CreateTexture(SDL_Surface& picture);

@@ -84,6 +84,11 @@ public:
             return Finish{};
         }
         void unhandled_exception() { this->state->fault = std::current_exception(); }
+        // A frame destroyed before it finished (its scheduler went while it waited) can never
+        // resume the task that awaits it, so that one goes too, and so on up the chain.
+        ~promise_type() {
+            if (!this->state->done && this->state->continuation) this->state->continuation.destroy();
+        }
         void Park(std::coroutine_handle<promise_type> h, WaitCondition ready) {
             Scheduler::Current().Park(h, std::move(ready));
         }

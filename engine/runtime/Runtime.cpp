@@ -40,8 +40,8 @@ Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : stor
     });
     audio_ = std::make_unique<Audio>(assets_, components_);
     RegisterVideo(assets_, components_);
-    services_ = std::make_unique<Services>(clock_, scheduler_, store_, components_, assets_, tweens_, *input_,
-                                           *physics_, *platform_, *renderer_, *audio_, afterFrame_);
+    services_ = std::make_unique<Services>(Services{clock_, scheduler_, store_, components_, assets_, tweens_, *input_,
+                                                    *physics_, *platform_, *renderer_, *audio_, afterFrame_});
     scene_.Serve(*services_);
 }
 

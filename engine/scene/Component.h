@@ -17,7 +17,9 @@ public:
     Scene& GetScene() const;
 
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    // Every caller goes through here, so a type that must act on the change at once does so
+    // in OnEnabledChanged, whatever the caller's static type.
+    void SetEnabled(bool enabled);
     // Enabled, on a node active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsCreated() const { return created_; }
@@ -45,6 +47,8 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnPointerClick() {}
     virtual void OnDestroyed() {}
+    // After the enabled flag changed.
+    virtual void OnEnabledChanged() {}
 
 private:
     friend class Scene;

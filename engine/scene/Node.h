@@ -25,7 +25,7 @@ public:
 
     // Activity: a node acts only when it and all its ancestors are active.
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activityValid_ ? activeInHierarchy_ : UpdateActivity(); }
     void SetActive(bool active);
     // True once the node or an ancestor is marked for destroy at the end of the frame.
     bool IsMarkedForDestroy() const;
@@ -38,13 +38,15 @@ public:
     void SetParent(Node* parent, bool keepWorldPose = true);
 
     // Transform. Positions are 3D; a 2D game uses x and y. Euler angles read in [0, 360).
+    // World values are worked out from the parent's when first read after a write to this
+    // node or an ancestor, and kept until the next such write.
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
-    Vec3 Position() const;
+    Vec3 Position() const { return World().position; }
     void SetPosition(Vec3 p);
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q);
-    Quat Rotation() const;
+    Quat Rotation() const { return World().rotation; }
     void SetRotation(Quat q);
     Vec3 LocalEulerAngles() const { return localRotation_.Euler(); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::FromEuler(degrees)); }
@@ -52,12 +54,23 @@ public:
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::FromEuler(degrees)); }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s);
-    Vec3 WorldScale() const;
+    Vec3 WorldScale() const { return World().scale; }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     // Grows whenever this node's or an ancestor's transform is written, so a body can tell
     // whether its node was moved since it last looked.
-    std::uint64_t PoseRevision() const;
+    std::uint64_t PoseRevision() const { return World().revision; }
+
+    // The 2D pose, for physics: the world turn about z in radians, and a write of the world
+    // x, y and turn that keeps z. Without Euler angles, so a pose carried from a body to its
+    // node and back loses nothing to them; a node tilted out of the plane goes the Euler way.
+    float WorldTurn() const;
+    void SetWorldPose2D(Vec2 position, float turn);
+    // The same, given also the turn's cosine and sine, which a physics body has at hand.
+    void SetWorldPose2D(Vec2 position, float turn, float turnCos, float turnSin);
+    // Grows whenever any node of any scene changes parent, so that what hangs on the shape
+    // of the tree can tell whether to look again.
+    static std::uint64_t HierarchyRevision();
 
     // Components.
     template <class T, class... Args>
@@ -82,7 +95,23 @@ private:
     Node(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
     template <class T>
     void Collect(std::vector<T*>& out, bool firstOnly, bool insideDyingTree) const;
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        std::uint64_t revision = 0;
+    };
+    const WorldPose& World() const {
+        if (!worldValid_) UpdateWorld();
+        return world_;
+    }
+    void UpdateWorld() const;
+    bool UpdateActivity() const;
     void Touch();
+    // Marks this node and everything below it for working out again. A node marked is
+    // always below nodes that are not, so the walk stops at one already marked.
+    void InvalidateWorld();
+    void InvalidateActivity();
 
     Scene* scene_;
     std::string name_;
@@ -96,6 +125,10 @@ private:
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
     std::uint64_t poseRevision_ = 0;
+    mutable WorldPose world_;
+    mutable bool worldValid_ = false;
+    mutable bool activeInHierarchy_ = true;
+    mutable bool activityValid_ = false;
 };
 
 template <class T>

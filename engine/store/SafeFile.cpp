@@ -1,10 +1,12 @@
 #include "engine/store/SafeFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kl {
@@ -51,12 +53,19 @@ void WriteAll(const FileDescriptor& out, const std::string& bytes, const std::fi
     }
 }
 
-void WriteAndFlush(const std::filesystem::path& path, const std::string& bytes) {
-    FileDescriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!out.Ok()) throw SystemFailure("cannot create", path);
-    WriteAll(out, bytes, path);
-    if (::fsync(out.Get()) != 0) throw SystemFailure("cannot flush", path);
-    if (out.Close() != 0) throw SystemFailure("cannot close", path);
+// Creates a temporary file beside `file` under a name no other writer has chosen, writes
+// `bytes` to it and flushes it to the disk. `created` names it as soon as it exists, so the
+// caller can remove it when this or a later step throws.
+void WriteTempFile(const std::filesystem::path& file, const std::string& bytes, std::filesystem::path& created) {
+    std::string name = file.string() + ".tmp-XXXXXX";
+    FileDescriptor out(::mkostemp(name.data(), O_CLOEXEC));
+    if (!out.Ok()) throw SystemFailure("cannot create", name);
+    created = name;
+    // mkostemp makes the file readable by its owner only; the saved file is an ordinary one.
+    if (::fchmod(out.Get(), 0644) != 0) throw SystemFailure("cannot set the mode of", created);
+    WriteAll(out, bytes, created);
+    if (::fsync(out.Get()) != 0) throw SystemFailure("cannot flush", created);
+    if (out.Close() != 0) throw SystemFailure("cannot close", created);
 }
 
 // Makes the rename itself survive a power cut. Best effort: by now the new file is in
@@ -76,6 +85,14 @@ std::string UtcStamp() {
     return text;
 }
 
+// `file`.broken-<UTC date-time>, with a counter when that name is taken.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".broken-" + UtcStamp();
+    std::filesystem::path aside = base;
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
@@ -92,28 +109,28 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
     }
 }
 
-std::filesystem::path TempFileFor(const std::filesystem::path& file) {
-    return file.string() + ".tmp";
-}
-
 void WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    const std::filesystem::path temp = TempFileFor(file);
+    std::filesystem::path temp;
     try {
-        WriteAndFlush(temp, bytes);
+        WriteTempFile(file, bytes, temp);
         std::filesystem::rename(temp, file);
     } catch (...) {
-        std::error_code ignored;  // a leftover is harmless, the next save replaces it
-        std::filesystem::remove(temp, ignored);
+        std::error_code ignored;
+        if (!temp.empty()) std::filesystem::remove(temp, ignored);
         throw;
     }
     FlushDirectory(file.parent_path());
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".broken-" + UtcStamp();
-    std::filesystem::path aside = base;
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    const std::filesystem::path aside = AsideName(file);
     std::filesystem::rename(file, aside);
+    return aside;
+}
+
+std::filesystem::path CopyAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = AsideName(file);
+    std::filesystem::copy_file(file, aside);
     return aside;
 }
 

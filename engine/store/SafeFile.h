@@ -9,10 +9,8 @@ namespace kl {
 // The file's bytes, as they are.
 std::string ReadWholeFile(const std::filesystem::path& file);
 
-// Where WriteFileAtomically puts the new bytes before they replace `file`: `file`.tmp.
-std::filesystem::path TempFileFor(const std::filesystem::path& file);
-
-// Writes `bytes` to the temporary file, flushes it to the disk and renames it over `file`,
+// Writes `bytes` to a temporary file beside `file` (`file`.tmp-XXXXXX, a new name for every
+// save, so two writers never share one), flushes it to the disk and renames it over `file`,
 // so a crash at any moment leaves either the old file or the new one, whole. When it
 // throws, `file` is as it was.
 void WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes);
@@ -20,5 +18,7 @@ void WriteFileAtomically(const std::filesystem::path& file, const std::string& b
 // Renames `file` to `file`.broken-<UTC date-time> (with a counter when that name is taken)
 // and returns the new path. An earlier file kept aside is never replaced.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
+// The same name for a copy of `file`, which itself stays as it is.
+std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 }  // namespace kl

@@ -1,5 +1,7 @@
 #include "engine/store/StoreFormat.h"
 
+#include "engine/store/JsonDepth.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cfloat>
@@ -41,6 +43,14 @@ json EncodeValue(const StoreValue& value) {
     return Tagged("string", std::get<std::string>(value));
 }
 
+// A bad value as it is quoted in a message: a long one is cut, so one entry cannot fill the log.
+std::string Shown(const json& value) {
+    constexpr std::size_t kLongest = 80;
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return text;
+}
+
 [[noreturn]] void Reject(const std::string& key, const std::string& what) {
     throw std::runtime_error("key \"" + key + "\": " + what);
 }
@@ -55,7 +65,7 @@ int DecodeInt(const std::string& key, const json& value) {
             return static_cast<int>(n);
         }
     }
-    Reject(key, "the value is not an int: " + value.dump());
+    Reject(key, "the value is not an int: " + Shown(value));
 }
 
 float DecodeFloat(const std::string& key, const json& value) {
@@ -67,24 +77,24 @@ float DecodeFloat(const std::string& key, const json& value) {
         const double n = value.get<double>();
         if (!std::isfinite(n) || std::fabs(n) <= FLT_MAX) return static_cast<float>(n);
     }
-    Reject(key, "the value is not a float: " + value.dump());
+    Reject(key, "the value is not a float: " + Shown(value));
 }
 
 std::string DecodeString(const std::string& key, const json& value) {
-    if (!value.is_string()) Reject(key, "the value is not a string: " + value.dump());
+    if (!value.is_string()) Reject(key, "the value is not a string: " + Shown(value));
     return value.get<std::string>();
 }
 
 StoreValue DecodeEntry(const std::string& key, const json& entry) {
     if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
-        Reject(key, "not an object with a type and a value: " + entry.dump());
+        Reject(key, "not an object with a type and a value: " + Shown(entry));
     }
     const json& type = entry.at("type");
     const json& value = entry.at("value");
     if (type == "int") return DecodeInt(key, value);
     if (type == "float") return DecodeFloat(key, value);
     if (type == "string") return DecodeString(key, value);
-    Reject(key, "unknown type " + type.dump());
+    Reject(key, "unknown type " + Shown(type));
 }
 
 }  // namespace
@@ -97,12 +107,18 @@ std::string EncodeStore(const StoreValues& values) {
     return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-StoreValues DecodeStore(const std::string& text) {
-    const json root = json::parse(text);
+DecodedStore DecodeStore(const std::string& text) {
+    const json root = ParseJsonWithinDepth(text);
     if (!root.is_object()) throw std::runtime_error("the file is not a JSON object");
-    StoreValues values;
-    for (const auto& [key, entry] : root.items()) values.emplace(key, DecodeEntry(key, entry));
-    return values;
+    DecodedStore decoded;
+    for (const auto& [key, entry] : root.items()) {
+        try {
+            decoded.values.emplace(key, DecodeEntry(key, entry));
+        } catch (const std::exception& e) {
+            decoded.rejected.push_back(e.what());
+        }
+    }
+    return decoded;
 }
 
 }  // namespace kl

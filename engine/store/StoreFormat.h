@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace kl {
 
@@ -11,8 +12,15 @@ using StoreValues = std::map<std::string, StoreValue>;
 
 std::string EncodeStore(const StoreValues& values);
 
-// Throws an exception saying what is wrong: bad JSON, the wrong shape, an unknown type, or
-// a value that does not fit its type. One bad entry rejects the whole file.
-StoreValues DecodeStore(const std::string& text);
+struct DecodedStore {
+    StoreValues values;  // every entry that reads as its type says
+    // One line per entry left out, naming its key: an unknown type, or a value that does not
+    // fit its type.
+    std::vector<std::string> rejected;
+};
+
+// Throws an exception saying what is wrong when the file as a whole cannot be read: bad
+// JSON, nested too deeply, or not an object. A bad entry leaves out that entry only.
+DecodedStore DecodeStore(const std::string& text);
 
 }  // namespace kl

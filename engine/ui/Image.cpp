@@ -32,7 +32,9 @@ void Image::Draw(Renderer& renderer, const View& view) {
     Rect rect = UiRect();
     Vec3 centre{rect.x + rect.width / 2, rect.y + rect.height / 2, 0};
     Vec2 pixels = Vec2{rect.width, rect.height} * view.PixelsPerUnit();
-    if (sprite) return renderer.DrawSprite(*sprite, view.ToScreen(centre), pixels, tint);
+    // A negative scale mirrors the picture (an arrow turned to face the other side).
+    Vec3 scale = GetNode().WorldScale();
+    if (sprite) return renderer.DrawSprite(*sprite, view.ToScreen(centre), pixels, tint, 0, scale.x < 0, scale.y < 0);
     // Without a sprite it is a plain block of its colour (a dimmed backdrop, a bar).
     FillPixelRect(renderer, view.ToScreen(centre), pixels, tint);
 }

@@ -2,9 +2,9 @@
 // A picture of the user interface, drawn by the camera that sees the UI layer. The UI is
 // laid out on the 540 x 960 reference canvas, one UI unit a reference pixel. The image fills
 // its node's RectTransform when it has one; otherwise it is centred on its node, `size` UI
-// units (the sprite's own pixel size when (0, 0)) times the node's scale. Its drawn colour
-// is its own times its state tint (a button's disabled look), its alpha also times that of
-// every screen group above it. Without a sprite it is a plain block of its colour.
+// units (the sprite's own pixel size when (0, 0)) times the node's scale; a negative scale
+// mirrors the picture. Its drawn colour is its own times its state tint (a button's disabled
+// look), its alpha also times that of every screen group above it. Without a sprite it is a plain block of its colour.
 //
 // As a pointer target (on by default) it stops presses on its rectangle, so what lies
 // under it never hears of them; a button or other widget on its node or above it takes them.

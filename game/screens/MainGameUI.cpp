@@ -1,6 +1,7 @@
 #include "game/screens/MainGameUI.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -92,6 +93,7 @@ void MainGameUI::Init(StageController& stageController) {
 
 void MainGameUI::Open() {
     CustomUI::Open();
+    ShowJoystick(true);
     if (infoText != nullptr) infoText->SetText(services != nullptr ? services->NewsInConfig() : std::string());
 }
 
@@ -99,6 +101,13 @@ void MainGameUI::Close() {
     LetTimeRun();
     SetConfigShown(false);
     CustomUI::Close();
+    ShowJoystick(false);
+}
+
+// The joystick is drawn and takes presses apart from the screen group, so it goes with the
+// screen: hidden, it would still show and catch presses meant for the screens over the game.
+void MainGameUI::ShowJoystick(bool shown) {
+    if (joystick != nullptr) joystick->GetNode().SetActive(shown);
 }
 
 void MainGameUI::LetTimeRun() { GetScene().GetServices().clock.SetTimeScale(1); }

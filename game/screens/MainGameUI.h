@@ -93,6 +93,7 @@ private:
     void ReadStoredVolume();
     void LetTimeRun();
     void SetConfigShown(bool shown);
+    void ShowJoystick(bool shown);
     bool CommentButtonEnabled() const;
 
     Label* timerText = nullptr;

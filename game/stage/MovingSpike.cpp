@@ -1,10 +1,12 @@
 #include "game/stage/MovingSpike.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/stage/MovePath.h"
+#include "game/stage/SpikePath.h"
 
 #include <utility>
 
@@ -22,7 +24,22 @@ void MovingSpike::Describe(content::Fields<MovingSpike>& f) {
     f.Field("doMove", &MovingSpike::doMove);
 }
 
-void MovingSpike::OnCreate() { pathSet_ = PathIsSet(GetNode(), startPoint, endPoint, spike); }
+void MovingSpike::OnCreate() {
+    pathSet_ = PathIsSet(GetNode(), startPoint, endPoint, spike);
+    if (pathSet_) ShowAsMoving();
+}
+
+// A spike that moves must not look like one fixed in place: it wears a warmer metal, and
+// one that travels shows its track from the start, before it first sets off.
+void MovingSpike::ShowAsMoving() {
+    SpriteRenderer* sprite = spike->Get<SpriteRenderer>();
+    if (sprite != nullptr) {
+        Color c = sprite->GetColor();
+        sprite->SetColor({c.r * kMovingTint.r, c.g * kMovingTint.g, c.b * kMovingTint.b, c.a});
+    }
+    if (doMove && GetNode().Get<SpikePath>() == nullptr)
+        GetNode().Add<SpikePath>().Follow(*startPoint, *endPoint, sprite);
+}
 
 void MovingSpike::OnFirstFrame() {
     if (!pathSet_) return;

@@ -5,6 +5,7 @@
 // spike back at its start and begins its move (or its wait) anew; the spin runs on.
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/stage/IResetableObj.h"
@@ -28,6 +29,9 @@ public:
     RoutineHandle DelayStartRoutine() const { return delayStartRoutine; }
     const Tween& Spin() const { return spin_; }
 
+    // What the spike's sprite colour is multiplied by, to set it apart from fixed spikes.
+    static constexpr Color kMovingTint{1.0f, 0.8f, 0.5f, 1};
+
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -39,6 +43,7 @@ private:
     void BeginMoving();
     void BuildSequence();
     void BeginSpin();
+    void ShowAsMoving();
 
     Node* startPoint = nullptr;
     Node* endPoint = nullptr;

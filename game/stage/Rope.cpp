@@ -3,7 +3,9 @@
 #include "engine/content/Fields.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/stage/EnvironmentInteractor.h"
+#include "game/stage/RopeRenderer.h"
 
 namespace kl {
 
@@ -22,6 +24,10 @@ void Rope::SetCurrentPosition(Vec3 position) {
 Vec2 Rope::GetManPosition() const {
     Vec3 p = manTransform->Position();
     return {p.x, p.y};
+}
+
+void Rope::OnCreate() {
+    if (Get<RopeRenderer>() == nullptr) GetNode().Add<RopeRenderer>();
 }
 
 void Rope::OnFirstFrame() { TakeSnapshot(); }

@@ -43,6 +43,8 @@ public:
     int SnapshotSize() const { return static_cast<int>(rigidBodies.size()); }
 
 protected:
+    // A stage that names no way to draw the rope gets the smooth band.
+    void OnCreate() override;
     void OnFirstFrame() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "game/stage/MovingPlate.h"
 #include "game/stage/MovingSpike.h"
 #include "game/stage/Rope.h"
+#include "game/stage/RopeRenderer.h"
 #include "game/stage/SpikeTrigger.h"
 #include "game/stage/StageController.h"
 
@@ -16,6 +17,7 @@ void RegisterStageComponents(content::Registry& registry) {
     registry.Add<StageController>("StageController");
     registry.Add<LastStageController>("LastStageController");
     registry.Add<Rope>("Rope");
+    registry.Add<RopeRenderer>("RopeRenderer");
     registry.Add<EnvironmentInteractor>("EnvironmentInteractor");
     registry.Add<DestinationTrigger>("DestinationTrigger");
     registry.Add<MovingPlate>("MovingPlate");

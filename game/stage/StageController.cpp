@@ -140,6 +140,15 @@ Routine StageController::DeadAnimation() {
     co_await WaitForTween(fall);
 }
 
+// The man holds the cat in his arms: it is drawn over him, however the stage ordered the
+// two while it sat in its goal.
+void StageController::CarryInFront(Node& cat, const Node& man) {
+    SpriteRenderer* catSprite = cat.FindInChildren<SpriteRenderer>();
+    const SpriteRenderer* manSprite = man.Get<SpriteRenderer>();
+    if (catSprite == nullptr || manSprite == nullptr) return;
+    if (catSprite->SortOrder() <= manSprite->SortOrder()) catSprite->SetSortOrder(manSprite->SortOrder() + 1);
+}
+
 Routine StageController::RescueAnimation(bool success) {
     Tweens& tweens = GetTweens();
     Rope* rope = rope_.Get();
@@ -147,6 +156,7 @@ Routine StageController::RescueAnimation(bool success) {
         if (success && rope != nullptr && rope->ManTransform() != nullptr) {
             cat->SetParent(rope->ManTransform(), true);
             cat->SetLocalPosition({0, 0, 0});
+            CarryInFront(*cat, *rope->ManTransform());
         } else if (!success) {
             if (auto* sprite = cat->FindInChildren<SpriteRenderer>()) tweens.Fade(*sprite, 0, kFadeSeconds);
         }

@@ -74,6 +74,8 @@ protected:
     Node* Cat() const { return cat; }
     Node* EnvironmentObjectRoot() const { return environmentObjectRoot; }
     Tweens& GetTweens() const;
+    // Draws the cat's sprite over the man's once he carries it.
+    static void CarryInFront(Node& cat, const Node& man);
 
 private:
     void OnDead();

@@ -25,6 +25,9 @@ std::optional<Replay::Change> ParseLine(const std::string& line, long previousFr
         problem = "has more than three values";
     } else if (change.frame < 0 || change.frame <= previousFrame) {
         problem = "frame " + std::to_string(change.frame) + " does not come after the line before";
+    } else if (change.frame > Replay::kMaxFrame) {
+        problem = "frame " + std::to_string(change.frame) + " lies past the longest run (" +
+                  std::to_string(Replay::kMaxFrame) + " frames)";
     } else if (!AxisInRange(change.axes.x) || !AxisInRange(change.axes.y)) {
         problem = "an axis lies outside [-1, 1]";
     } else {
@@ -43,14 +46,29 @@ std::string FormatAxis(float value) {
 }  // namespace
 
 std::optional<Replay> Replay::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        log::Error("Replay {} is a directory, not a replay", file.string());
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         log::Error("Replay {} cannot be read", file.string());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // Read no more than a replay can hold: the file may be a device or a pipe without end.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        log::Error("Replay {} cannot be read", file.string());
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        log::Error("Replay {} is larger than {} bytes, so it is no replay", file.string(), kMaxBytes);
+        return std::nullopt;
+    }
+    return Parse(text, file.string());
 }
 
 std::optional<Replay> Replay::Parse(const std::string& text, const std::string& file) {
@@ -67,6 +85,10 @@ std::optional<Replay> Replay::Parse(const std::string& text, const std::string& 
             return std::nullopt;
         }
         replay.changes_.push_back(*change);
+    }
+    if (replay.changes_.empty()) {
+        log::Error("Replay {} holds no frames", file);
+        return std::nullopt;
     }
     return replay;
 }

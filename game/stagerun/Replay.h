@@ -11,9 +11,11 @@
 // vertical axis, each in [-1, 1]; the values hold until the next line. Lines starting with
 // '#' and empty lines are ignored. Frames must grow from line to line. The last line's
 // frame is where a recorded run ended. Every frame lasts 1/60 s of game time, so the same
-// replay on the same stage plays the same run.
+// replay on the same stage plays the same run. A replay holds at least one line, no frame
+// past kMaxFrame, and no more than kMaxBytes.
 #include "engine/scene/Math.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,8 +30,14 @@ public:
         Vec2 axes;
     };
 
-    // Null, after a log line naming the file and the line, when the file cannot be read or
-    // a line is malformed.
+    // An hour of play: far longer than any stage's clock, and short enough for a headless
+    // run to reach.
+    static constexpr long kMaxFrame = 60L * 60 * 60;
+    // Room for a change on every frame of the longest run.
+    static constexpr std::size_t kMaxBytes = 8u << 20;
+
+    // Null, after a log line naming the file (and the line), when the file cannot be read,
+    // is a directory, is larger than kMaxBytes, holds no line or a malformed one.
     static std::optional<Replay> Load(const std::filesystem::path& file);
     static std::optional<Replay> Parse(const std::string& text, const std::string& file);
     // False, after a log line, when the file cannot be written.

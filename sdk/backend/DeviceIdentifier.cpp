@@ -47,6 +47,26 @@ std::string ForThisRunOnly(const std::filesystem::path& file, const char* proble
     return RandomHex(kIdentifierBytes);
 }
 
+std::string MakeAndKeep(const std::filesystem::path& file) {
+    std::string identifier = RandomHex(kIdentifierBytes);
+    if (!Keep(file, identifier)) return ForThisRunOnly(file, "cannot be written");
+    return identifier;
+}
+
+// A bad file would make every launch sign in as a new player: it is kept aside for whoever
+// wants to look into it, and a new identifier takes its place for good.
+std::string Replace(const std::filesystem::path& file, const char* problem) {
+    std::filesystem::path aside;
+    try {
+        aside = MoveAside(file);
+    } catch (const std::exception&) {
+        return ForThisRunOnly(file, problem);
+    }
+    log::Error("device identifier file {}: {}; kept it as {} and signing in as a new player",
+               file.string(), problem, aside.string());
+    return MakeAndKeep(file);
+}
+
 }  // namespace
 
 std::filesystem::path DeviceIdentifierFile() { return DataDirectory() / "device-id"; }
@@ -61,15 +81,11 @@ std::string LoadOrMakeDeviceIdentifier(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
         auto kept = ReadFirstLine(file);
-        if (!kept) return ForThisRunOnly(file, "cannot be read");
-        if (!IsDeviceIdentifier(*kept)) {
-            return ForThisRunOnly(file, "does not hold 32 lower-case hex digits");
-        }
+        if (!kept) return Replace(file, "cannot be read");
+        if (!IsDeviceIdentifier(*kept)) return Replace(file, "does not hold 32 lower-case hex digits");
         return *kept;
     }
-    std::string identifier = RandomHex(kIdentifierBytes);
-    if (!Keep(file, identifier)) return ForThisRunOnly(file, "cannot be written");
-    return identifier;
+    return MakeAndKeep(file);
 }
 
 }  // namespace kl

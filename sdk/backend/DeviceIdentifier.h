@@ -10,9 +10,10 @@ namespace kl {
 // DataDirectory() / "device-id".
 std::filesystem::path DeviceIdentifierFile();
 
-// The identifier kept in `file`; when there is none yet, a new one, kept there. When the
-// file cannot be read or holds something else, or a new one cannot be kept, this logs why
-// and returns a fresh identifier for this run only, leaving the file as it is.
+// The identifier kept in `file`; when there is none yet, a new one, kept there. A file that
+// cannot be read or holds something else is renamed aside (`file`.broken-<time>), logged,
+// and replaced by a new identifier. When that cannot be done, or a new one cannot be kept,
+// this logs why and returns a fresh identifier for this run only.
 std::string LoadOrMakeDeviceIdentifier(const std::filesystem::path& file = DeviceIdentifierFile());
 
 // 32 lower-case hex digits.

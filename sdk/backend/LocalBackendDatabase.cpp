@@ -32,6 +32,7 @@ StoredPlayer ReadPlayer(const SqliteStatement& row) {
 }  // namespace
 
 LocalBackendDatabase::LocalBackendDatabase(const std::filesystem::path& file) : db_(file) {
+    db_.CheckIntact();
     db_.Execute(kSchema);
 }
 

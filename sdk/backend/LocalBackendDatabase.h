@@ -1,8 +1,8 @@
 #pragma once
 // The local backend's tables in SQLite: players with their display names and countries, and
 // each player's best value of every statistic. Players are found by a SHA-256 digest of
-// their custom identifier, so the file holds no credential. Throws std::runtime_error when
-// SQLite fails.
+// their custom identifier, so the file holds no credential. Throws SqliteError when SQLite
+// fails; a damaged one when the file is not a database or fails SQLite's quick check.
 #include "sdk/backend/SqliteDatabase.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/SafeFile.h"
 #include "sdk/backend/DisplayNameRules.h"
 #include "sdk/backend/LocalBackendDatabase.h"
 #include "sdk/backend/LocaleCountry.h"
@@ -27,13 +28,43 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& setting) {
     return setting.empty() ? DataDirectory() / "backend.sqlite3" : setting;
 }
 
+// Renames a damaged database aside with its journal files: SQLite would otherwise replay an
+// old journal into the fresh database. Returns the new name of the database.
+std::filesystem::path MoveDatabaseAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = MoveAside(file);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path companion = file.string() + suffix;
+        std::error_code error;
+        if (std::filesystem::exists(companion, error)) {
+            std::filesystem::rename(companion, aside.string() + suffix, error);
+        }
+    }
+    return aside;
+}
+
 std::unique_ptr<LocalBackendDatabase> OpenDatabase(const std::filesystem::path& file) {
     try {
         return std::make_unique<LocalBackendDatabase>(file);
+    } catch (const SqliteError& error) {
+        if (!error.Damaged()) {
+            // Not ours to discard (a file with other tables, a directory without rights): it
+            // stays as it is and every request fails until it is repaired or removed.
+            log::Error("local backend database {}: {}; backend requests will fail", file.string(),
+                       error.what());
+            return nullptr;
+        }
+        try {
+            const std::filesystem::path aside = MoveDatabaseAside(file);
+            log::Error("local backend database {}: {}; kept it as {} and started a fresh one",
+                       file.string(), error.what(), aside.string());
+            return std::make_unique<LocalBackendDatabase>(file);
+        } catch (const std::exception& again) {
+            log::Error("local backend database {}: {}, and no fresh one could be started ({}); "
+                       "backend requests will fail", file.string(), error.what(), again.what());
+            return nullptr;
+        }
     } catch (const std::exception& error) {
-        // The file stays as it is; every request fails until it is repaired or removed.
-        log::Error("local backend database {}: {}; backend requests will fail", file.string(),
-                   error.what());
+        log::Error("local backend database {}: {}; backend requests will fail", file.string(), error.what());
         return nullptr;
     }
 }

@@ -7,7 +7,12 @@
 namespace kl {
 
 namespace {
-std::runtime_error Failure(sqlite3* db) { return std::runtime_error(sqlite3_errmsg(db)); }
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+SqliteError Failure(sqlite3* db) { return SqliteError(sqlite3_errmsg(db), IsDamage(sqlite3_errcode(db))); }
 }  // namespace
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -64,7 +69,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
         std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw std::runtime_error(message);
+        throw SqliteError(message, IsDamage(code));
     }
     // Another copy of the game may hold the file for a moment.
     sqlite3_busy_timeout(db_, 1000);
@@ -74,11 +79,18 @@ SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
 
 void SqliteDatabase::Execute(const char* fixedSql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, fixedSql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const int code = sqlite3_exec(db_, fixedSql, nullptr, nullptr, &error);
+    if (code != SQLITE_OK) {
         std::string message = error != nullptr ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
-        throw std::runtime_error(message);
+        throw SqliteError(message, IsDamage(code));
     }
+}
+
+void SqliteDatabase::CheckIntact() {
+    SqliteStatement check = Prepare("PRAGMA quick_check(1)");
+    const std::string verdict = check.Step() ? check.Text(0) : "no verdict";
+    if (verdict != "ok") throw SqliteError("the database is damaged: " + verdict, true);
 }
 
 }  // namespace kl

@@ -1,9 +1,10 @@
 #pragma once
 // A thin owner of an SQLite connection and its prepared statements. Values from outside
 // reach SQL only through Bind; Execute is for fixed text such as the schema. Every SQLite
-// failure becomes a std::runtime_error carrying SQLite's message.
+// failure becomes a SqliteError carrying SQLite's message.
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,16 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace kl {
+
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(const std::string& message, bool damaged) : std::runtime_error(message), damaged_(damaged) {}
+    // The file is not a database, or a damaged one: no request on it can succeed.
+    bool Damaged() const { return damaged_; }
+
+private:
+    bool damaged_;
+};
 
 class SqliteStatement {
 public:
@@ -44,6 +55,8 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     void Execute(const char* fixedSql);
+    // Throws a damaged SqliteError when SQLite's quick check finds the file damaged.
+    void CheckIntact();
     SqliteStatement Prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
 
 private:

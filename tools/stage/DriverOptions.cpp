@@ -1,7 +1,11 @@
 #include "tools/stage/DriverOptions.h"
 
+#include "game/stagerun/Replay.h"
+
 #include <charconv>
+#include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace kl {
 
@@ -37,11 +41,34 @@ std::optional<DriverOptions> DriverOptions::Parse(const std::vector<std::string>
         else if (arg == "--input") options.input = value;
         else if (arg == "--record") options.record = value;
         else if (arg == "--screenshot") options.screenshot = value;
-        else if (auto count = ParseCount(value)) options.frames = count;
-        else return fail("--frames needs a whole number of frames, got " + value);
+        else if (auto count = ParseCount(value); count && *count <= Replay::kMaxFrame + 1) options.frames = count;
+        else return fail("--frames needs a whole number of frames up to " + std::to_string(Replay::kMaxFrame + 1) +
+                         ", got " + value);
     }
     if (options.stage.empty()) return fail("--stage is required");
     return options;
+}
+
+std::string OutputPathProblem(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory(file, error)) return "is a directory";
+    const fs::path parent = fs::path(file).parent_path();
+    const fs::path directory = parent.empty() ? fs::path(".") : parent;
+    if (!fs::is_directory(directory, error)) return "is in a directory that does not exist: " + directory.string();
+    if (::access(directory.c_str(), W_OK) != 0) return "is in a directory that cannot be written: " + directory.string();
+    return {};
+}
+
+bool CheckOutputPaths(const DriverOptions& options) {
+    for (const auto& [option, file] : {std::pair{"--record", &options.record}, std::pair{"--screenshot", &options.screenshot}}) {
+        if (file->empty()) continue;
+        const std::string problem = OutputPathProblem(*file);
+        if (problem.empty()) continue;
+        std::cerr << "kitline-stage: " << option << " " << *file << " " << problem << "\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kl

@@ -21,6 +21,13 @@ struct DriverOptions {
     static const char* Usage();
 };
 
+// False, after a line on stderr, when a file the run is to write (--record, --screenshot)
+// cannot be: checked before the run, so that a session played by hand is not lost at its end.
+bool CheckOutputPaths(const DriverOptions& options);
+// Why `file` cannot be written (an empty text when it can): it is a directory, or its
+// directory is missing or not writable.
+std::string OutputPathProblem(const std::string& file);
+
 // A whole number of at least 0 written out in full ("12", not "12x" or "-1"), or null.
 std::optional<long> ParseCount(const std::string& text);
 

@@ -3,22 +3,46 @@
 //   {"stage":"stages/stage-01.json","outcome":"goal","frame":412,"time":6.8667,"man":[1.9,12.1]}
 // The outcome is "goal", "death" or "none" (frame and time are then null). Headless, it
 // runs to the replay's last frame (600 frames without one) unless --frames says otherwise;
-// in a window, in real time until the window closes, Escape, or --frames. In a window F3
-// shows the colliders and joints.
+// in a window, in real time until the window closes, Escape, or --frames. In a window F3 shows the
+// colliders and joints. The exit status is 0 for a clean run, 1 when the run logged an
+// error (a stage that lost parts to bad content) or an output could not be written, and 2
+// for a bad command line, a replay that is not one, or a file that gives no stage.
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tools/stage/DriverOptions.h"
 #include "game/stagerun/Replay.h"
 #include "game/stagerun/StageRun.h"
 
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <exception>
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <memory>
+#include <mutex>
 
 namespace {
+
+// Counts the error lines of the run: a stage that lost a component to bad content still
+// plays, but its outcome says nothing about the stage as written.
+class ErrorCount : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    int Count() {
+        std::lock_guard lock(mutex_);
+        return count_;
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        if (message.level >= spdlog::level::err) ++count_;
+    }
+    void flush_() override {}
+
+private:
+    int count_ = 0;
+};
 
 constexpr long kHeadlessFrames = 600;
 
@@ -35,6 +59,7 @@ kl::Display ChooseDisplay(const kl::DriverOptions& options) {
 }
 
 int Play(const kl::DriverOptions& options) {
+    if (!kl::CheckOutputPaths(options)) return 2;
     std::optional<kl::Replay> replay;
     if (!options.input.empty()) {
         replay = kl::Replay::Load(options.input);
@@ -74,7 +99,9 @@ int Play(const kl::DriverOptions& options) {
 
 int main(int argc, char** argv) {
     // Stdout carries the run's one JSON line; the log goes to stderr.
-    spdlog::set_default_logger(spdlog::stderr_color_mt("kitline-stage"));
+    auto errors = std::make_shared<ErrorCount>();
+    auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("kitline-stage", spdlog::sinks_init_list{console, errors}));
     auto options = kl::DriverOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) return 2;
     int status = 0;
@@ -82,6 +109,10 @@ int main(int argc, char** argv) {
         status = Play(*options);
     } catch (const std::exception& e) {
         kl::log::Error("kitline-stage stops: {}", e.what());
+        status = 1;
+    }
+    if (status == 0 && errors->Count() > 0) {
+        std::cerr << "kitline-stage: the run logged " << errors->Count() << " error(s)\n";
         status = 1;
     }
     return status;

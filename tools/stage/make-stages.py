@@ -43,12 +43,16 @@ def body(kind, mass=None):
     return {"type": "Body", "fields": fields}
 
 
-def box(size, trigger=False, **extra):
-    return {"type": "BoxCollider", "fields": {"size": size, "isTrigger": trigger, **extra}}
+# Collision layers (content/physics/layers.json): what each collider meets.
+ROPE_GROUP = -1      # one rope's links never collide with each other
 
 
-def circle(radius, trigger=False):
-    return {"type": "CircleCollider", "fields": {"radius": radius, "isTrigger": trigger}}
+def box(size, layer, trigger=False, **extra):
+    return {"type": "BoxCollider", "fields": {"size": size, "isTrigger": trigger, "layer": layer, **extra}}
+
+
+def circle(radius, layer, trigger=False):
+    return {"type": "CircleCollider", "fields": {"radius": radius, "isTrigger": trigger, "layer": layer}}
 
 
 def hinge(connected, anchor):
@@ -82,12 +86,12 @@ def rope(x, y):
         link = f"link{i}"
         centre = y - LINK_STEP * (i + 0.5)
         parts.append(node(link, (x, centre), [
-            body("Dynamic", LINK_MASS), box([0.06, LINK_STEP], density=1),
+            body("Dynamic", LINK_MASS), box([0.06, LINK_STEP], "Rope", density=1, group=ROPE_GROUP),
             hinge(above, [0, LINK_STEP / 2]), sprite("rope-link", "link")], name=f"Link{i}"))
         above = link
     man_y = y - LINK_STEP * LINKS - MAN_HANDS
     parts.append(node("man", (x, man_y), [
-        body("Dynamic", MAN_MASS), box(MAN_BOX), hinge(above, [0, MAN_HANDS]),
+        body("Dynamic", MAN_MASS), box(MAN_BOX, "Man"), hinge(above, [0, MAN_HANDS]),
         tether("control", [0, MAN_HANDS], round(LINK_STEP * LINKS, 4)),
         {"type": "EnvironmentInteractor", "id": "interactor"}, sprite("man")], name="Man"))
     return node("rope", (0, 0), [{"type": "Rope", "fields": {
@@ -106,19 +110,19 @@ class Parts:
 
     def goal(self, x, y):
         return node(self.next("goal"), (x, y), [
-            circle(GOAL_RADIUS, trigger=True), {"type": "DestinationTrigger"}, sprite("goal")], name="Goal")
+            circle(GOAL_RADIUS, "Goal", trigger=True), {"type": "DestinationTrigger"}, sprite("goal")], name="Goal")
 
     def spike(self, x, y):
         """A fixed spike: a trigger that kills, with a static body of its own."""
         return node(self.next("spike"), (x, y), [
-            circle(SPIKE_RADIUS, trigger=True), {"type": "SpikeTrigger"}, sprite("spike")], name="Spike")
+            circle(SPIKE_RADIUS, "Hazard", trigger=True), {"type": "SpikeTrigger"}, sprite("spike")], name="Spike")
 
     def moving_spike(self, start, end=None, **fields):
         """A spinning spike; it travels from start to end and back unless `doMove` is false."""
         id = self.next("mover")
         end = end or start
         ball = node(f"{id}-ball", start, [
-            body("Kinematic"), circle(SPIKE_RADIUS, trigger=True), {"type": "SpikeTrigger"}, sprite("spike")],
+            body("Kinematic"), circle(SPIKE_RADIUS, "Hazard", trigger=True), {"type": "SpikeTrigger"}, sprite("spike")],
             name="Spike")
         fields = {"startPoint": f"#{id}-start", "endPoint": f"#{id}-end", "spike": f"#{id}-ball", **fields}
         return node(id, (0, 0), [{"type": "MovingSpike", "fields": fields}], [
@@ -129,7 +133,7 @@ class Parts:
         """A solid plate travelling from start to end and back."""
         id = self.next("plate")
         plate = node(f"{id}-plate", start, [
-            body("Kinematic"), box([1.6, 0.25], friction=0.6), sprite("plate"),
+            body("Kinematic"), box([1.6, 0.25], "Scenery", friction=0.6), sprite("plate"),
             {"type": "MovingPlate", "fields": {"startPoint": f"#{id}-start", "endPoint": f"#{id}-end", **fields}}],
             name="Plate", rotation=rotation)
         return node(id, (0, 0), [], [node(f"{id}-start", start, name="Start"), node(f"{id}-end", end, name="End"),
@@ -140,7 +144,7 @@ class Parts:
         tiles = []
         for i in range(width):
             for j in range(height):
-                tiles.append(node(self.next("tile"), (x + i, y + j), [box([1, 1]), sprite("wall")], name="Tile"))
+                tiles.append(node(self.next("tile"), (x + i, y + j), [box([1, 1], "Scenery"), sprite("wall")], name="Tile"))
         return node(self.next("wall"), (0, 0), [], tiles, name="Wall")
 
     def spike_row(self, y, x0=-2.4, x1=2.4, step=0.6):

@@ -282,6 +282,26 @@ TEST_F(LoaderTest, UnknownKeysAndFieldsAreIgnoredWithAWarning) {
     EXPECT_EQ(Instantiate(*tmpl).Get<Target>()->tag, "untagged");
 }
 
+// A file nested far deeper than any content: walking it would run out of stack.
+const std::string kDeepFile = R"({"nodes": )" + std::string(50000, '[') + std::string(50000, ']') + "}";
+
+// `depth` nodes, each the only child of the one before.
+std::string NestedNodes(int depth) {
+    std::string text = R"({"nodes": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+TEST_F(LoaderTest, NodesNestedTooDeeplyAreLeftOutAndTheRestLoads) {
+    auto tmpl = Parse(NestedNodes(70));
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, "nested deeper than 64 nodes; the children are left out"));
+    int depth = 0;
+    for (const Node* node = &Instantiate(*tmpl); node->ChildCount() > 0; node = &node->Child(0)) ++depth;
+    EXPECT_EQ(depth, 63);
+}
+
 struct BadFile {
     const char* text;
     const char* error;
@@ -306,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"nodes": [{"position": [1e400, 0, 0]}]})",
                 "t.json: not valid JSON: number overflow parsing '1e400'"},
         BadFile{R"([1, 2])", R"(t.json: expects an object with a "nodes" array)"},
-        BadFile{R"({"nodes": [5]})", "t.json: no node could be loaded"}));
+        BadFile{R"({"nodes": [5]})", "t.json: no node could be loaded"},
+        BadFile{kDeepFile.c_str(), "t.json: nested deeper than 256 levels"}));
 
 TEST_F(LoaderTest, ReadsFilesUnderTheContentFolderAndReportsAMissingOne) {
     std::filesystem::path root = kl::test_data::DataFile("loader-test");

@@ -83,6 +83,7 @@ TEST_F(PhysicsContentTest, ABadEnumNameLeavesTheComponentOut) {
 struct BadNumber {
     const char* type;
     const char* field;
+    const char* range = "of 0.0 or more";
 };
 
 void PrintTo(const BadNumber& b, std::ostream* out) { *out << b.type << "." << b.field; }
@@ -99,7 +100,7 @@ TEST_P(PhysicsBadNumberTest, ANegativeValueIsReportedAndLeavesTheComponentOut) {
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(capture.HasContaining(log::Level::Error, "crate.json"));
     EXPECT_TRUE(capture.HasContaining(log::Level::Error,
-                                      "field \"" + field + "\": expects a number of 0.0 or more, got -1"));
+                                      "field \"" + field + "\": expects a number " + GetParam().range + ", got -1"));
     Node& crate = scene.Instantiate(*file, nullptr);
     Steps(2);
     EXPECT_TRUE(crate.Components().empty());
@@ -107,8 +108,96 @@ TEST_P(PhysicsBadNumberTest, ANegativeValueIsReportedAndLeavesTheComponentOut) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, PhysicsBadNumberTest,
                          testing::Values(BadNumber{"Body", "linearDamping"}, BadNumber{"Body", "angularDamping"},
-                                         BadNumber{"BoxCollider", "friction"}, BadNumber{"CircleCollider", "density"}),
+                                         BadNumber{"BoxCollider", "friction"}, BadNumber{"CircleCollider", "density", "from 0.0 to 1000000.0"}),
                          [](const auto& info) { return std::string(info.param.type) + "_" + info.param.field; });
+
+// Values that would blow the simulation up in its first steps are refused where they stand.
+struct AbsurdCase {
+    const char* name;
+    const char* node;  // the fields of one node
+    const char* complaint;
+};
+
+void PrintTo(const AbsurdCase& c, std::ostream* out) { *out << c.name; }
+
+class PhysicsAbsurdValueTest : public PhysicsContentTest, public testing::WithParamInterface<AbsurdCase> {};
+
+TEST_P(PhysicsAbsurdValueTest, IsReportedWithItsSpotAndLeftOut) {
+    log::Capture capture;
+    std::string text = std::string(R"({ "nodes": [ { "name": "Floor" }, { "name": "Man", )") + GetParam().node + "} ] }";
+    auto file = loader.Parse(text, "man.json");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, "man.json: node \"Man\"")) << text;
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, GetParam().complaint));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PhysicsAbsurdValueTest,
+    testing::Values(
+        AbsurdCase{"HugeMass", R"("components": [ { "type": "Body", "fields": { "mass": 1e38 } } ])",
+                   "field \"mass\": expects a number from 0.0 to 1000000.0, got 1e+38"},
+        AbsurdCase{"NegativeMass", R"("components": [ { "type": "Body", "fields": { "mass": -2 } } ])",
+                   "field \"mass\": expects a number from 0.0 to 1000000.0, got -2"},
+        AbsurdCase{"HugeDensity",
+                   R"("components": [ { "type": "Body" }, { "type": "CircleCollider", "fields": { "density": 1e30 } } ])",
+                   "field \"density\": expects a number from 0.0 to 1000000.0, got 1e+30"},
+        AbsurdCase{"FarPosition", R"("position": [1e6, 0, 0], "components": [ { "type": "Body" } ])",
+                   "field \"position\": expects coordinates from -100000 to 100000, got [1000000.0,0,0]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A collider that makes no fixture still belongs to its body; when the body goes, whether with
+// its node or alone, the collider must let go of it rather than touch it again.
+struct ShapelessCase {
+    const char* name;
+    const char* collider;
+};
+
+void PrintTo(const ShapelessCase& c, std::ostream* out) { *out << c.name; }
+
+class ShapelessColliderTest : public PhysicsContentTest, public testing::WithParamInterface<ShapelessCase> {
+protected:
+    Node& Load() {
+        std::string text = R"({"nodes":[{"name":"Man","components":[{"type":"Body"},)" +
+                           std::string(GetParam().collider) + "]}]}";
+        auto file = loader.Parse(text, "man.json");
+        EXPECT_NE(file, nullptr);
+        files.push_back(std::move(file));
+        return scene.Instantiate(*files.back(), nullptr);
+    }
+    std::vector<std::shared_ptr<const content::ContentTemplate>> files;
+};
+
+TEST_P(ShapelessColliderTest, LetsGoOfItsBodyWhenTheSceneIsTornDown) {
+    log::Capture capture;
+    Node& man = Load();
+    Steps(2);
+    auto* collider = man.Get<Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->Fixtures().empty());
+    EXPECT_TRUE(capture.HasContaining(log::Level::Warn, "that part of it is left out"));
+    scene.DestroyAll();
+    Steps(1);
+}
+
+TEST_P(ShapelessColliderTest, LetsGoOfItsBodyWhenTheBodyGoesAlone) {
+    Node& man = Load();
+    Steps(1);
+    scene.Destroy(*man.Get<Body>());
+    Steps(2);
+    auto* collider = man.Get<Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->AttachedBody(), nullptr);
+    EXPECT_TRUE(collider->Fixtures().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapelessColliderTest,
+    testing::Values(ShapelessCase{"BoxOfSizeZero", R"({"type":"BoxCollider","fields":{"size":[0,0]}})"},
+                    ShapelessCase{"CircleOfRadiusZero", R"({"type":"CircleCollider","fields":{"radius":0}})"},
+                    ShapelessCase{"EdgeWithNoPoints", R"({"type":"EdgeCollider","fields":{"points":[]}})"},
+                    ShapelessCase{"PolygonOfTwoCorners",
+                                  R"({"type":"PolygonCollider","fields":{"points":[[0,0],[1,0],[1,0]]}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kl::testing_physics

@@ -5,6 +5,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/log/Log.h"
+
+#include <box2d/b2_body.h>
+
+#include <limits>
 
 namespace kl::testing_physics {
 namespace {
@@ -47,6 +52,29 @@ TEST_F(TriggerTest, ABallPassingThroughReportsEnterAndExitOnceEachToBothNodes) {
     // the contact in the step after the broad phase finds the pair.
     EXPECT_GE(zoneEar.heard[0].step, 13);
     EXPECT_LE(zoneEar.heard[0].step, 15);
+}
+
+// A pose that is not finite overlaps everything in Box2D's broad phase; what such a body
+// seems to touch must never reach the game (a goal reached by a man at NaN, say).
+TEST_F(TriggerTest, ABodyWhosePoseIsNotFiniteLeavesTheSimulationHavingTouchedNothing) {
+    log::Capture capture;
+    Ear& zoneEar = Zone();
+    Ear& ballEar = Ball("ball", 3);
+    Steps(2);
+    Vec3 before = ballEar.GetNode().Position();
+    b2Body& ball = *ballEar.GetNode().Get<Body>()->Raw();
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    ball.SetLinearVelocity({nan, nan});
+    ball.SetAwake(true);
+    Steps(30);
+    EXPECT_TRUE(zoneEar.Lines().empty());
+    EXPECT_TRUE(ballEar.Lines().empty());
+    EXPECT_FALSE(ball.IsEnabled());
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error,
+                                      "Body on \"ball\" left the simulation: its pose after a physics step is not finite"));
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    // The node keeps the last pose the simulation gave it.
+    EXPECT_EQ(ballEar.GetNode().Position(), before);
 }
 
 TEST_F(TriggerTest, ContactsComeInStepOrder) {
@@ -107,13 +135,18 @@ TEST_F(TriggerTest, ADisabledColliderEntersAgainOnceSwitchedBackOn) {
     EXPECT_EQ(zoneEar.Lines(), (Lines{"enter ball", "exit ball", "enter ball"}));
 }
 
-TEST_F(TriggerTest, AColliderSwitchedOffThroughTheComponentFlagLeavesAtTheNextStep) {
+// However the caller names it, a collider switched off leaves at once.
+TEST_F(TriggerTest, AColliderSwitchedOffThroughItsBaseLeavesAtOnceToo) {
     Ear& zoneEar = Zone();
     Ball("ball", 0.5f);
     Steps(3);
-    static_cast<Component*>(zone)->SetEnabled(false);
-    Steps(1);
+    Component& asComponent = *zone;
+    asComponent.SetEnabled(false);
     EXPECT_EQ(zoneEar.Lines(), (Lines{"enter ball", "exit ball"}));
+    EXPECT_TRUE(zone->Fixtures().empty());
+    asComponent.SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(zoneEar.Lines(), (Lines{"enter ball", "exit ball", "enter ball"}));
 }
 
 TEST_F(TriggerTest, DestroyingAColliderInsideAHandlerDeliversItsExitWhileItStillExists) {

@@ -25,6 +25,34 @@ Task<> Fails() {
     throw std::runtime_error("lost");
 }
 
+// Counts the frames of a chain of tasks still alive: each holds one.
+struct FrameAlive {
+    explicit FrameAlive(int& alive) : alive(alive) { ++alive; }
+    ~FrameAlive() { --alive; }
+    int& alive;
+};
+
+Task<> NeverEnds(int& alive) {
+    FrameAlive held(alive);
+    co_await WaitUntil([] { return false; });
+}
+
+Task<> AwaitsOneThatNeverEnds(int& alive) {
+    FrameAlive held(alive);
+    co_await NeverEnds(alive);
+}
+
+TEST(TaskTest, AChainStillWaitingWhenTheRunTimeGoesIsFreedWholeNotJustItsInnermostTask) {
+    int alive = 0;
+    {
+        Runtime runtime;
+        AwaitsOneThatNeverEnds(alive).Forget();
+        runtime.StepFrames(2);
+        EXPECT_EQ(alive, 2);
+    }
+    EXPECT_EQ(alive, 0);
+}
+
 TEST(TaskTest, DelaysInScaledMillisecondsAndFramesThenContinues) {
     Runtime runtime;
     std::vector<int> out;

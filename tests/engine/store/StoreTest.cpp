@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace kl {
@@ -49,6 +51,13 @@ protected:
             }
         }
         return contents;
+    }
+
+    // The names of the files in the test's directory.
+    std::set<std::string> Files() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+        return names;
     }
 
     void SaveOne(const std::string& key, int value) {
@@ -167,6 +176,10 @@ struct BrokenCase {
 
 void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
+// Nested far deeper than any store: writing such a value back as text would run out of stack.
+const std::string kDeepFile = std::string(100000, '[') + std::string(100000, ']');
+const std::string kDeepEntry = R"({"k": {"type": "int", "value": )" + kDeepFile + "}}";
+
 class BrokenStoreTest : public StoreTest, public testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenStoreTest, IsKeptAsideLoggedAndNeverOverwritten) {
@@ -196,8 +209,90 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"IntFraction", R"({"k": {"type": "int", "value": 1.5}})", "not an int"},
         BrokenCase{"FloatTooBig", R"({"k": {"type": "float", "value": 1e39}})", "not a float"},
         BrokenCase{"FloatWord", R"({"k": {"type": "float", "value": "big"}})", "not a float"},
-        BrokenCase{"StringNumber", R"({"k": {"type": "string", "value": 3}})", "not a string"}),
+        BrokenCase{"StringNumber", R"({"k": {"type": "string", "value": 3}})", "not a string"},
+        BrokenCase{"DeepFile", kDeepFile.c_str(), "nested deeper than 256 levels"},
+        BrokenCase{"DeepEntry", kDeepEntry.c_str(), "nested deeper than 256 levels"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+TEST_F(StoreTest, ABadEntryLosesOnlyItself) {
+    const std::string text = R"({
+        "PlayerName": {"type": "string", "value": "Player1234"},
+        "StageStar_1": {"type": "int", "value": "three"},
+        "StageStar_2": {"type": "int", "value": 2},
+        "Volume": {"type": "float", "value": 0.5}
+    })";
+    WriteText(file_, text);
+    log::Capture capture;
+    {
+        Store store(file_);
+        EXPECT_TRUE(LoggedError(capture, file_.string(), "key \"StageStar_1\": the value is not an int: \"three\""));
+        EXPECT_FALSE(store.HasKey("StageStar_1"));
+        EXPECT_EQ(store.GetString("PlayerName"), "Player1234");
+    }
+    EXPECT_EQ(KeptAside(), std::vector<std::string>{text});
+    // The store file was rewritten with the good entries before anything else happened.
+    Store reloaded(file_);
+    EXPECT_EQ(reloaded.GetString("PlayerName"), "Player1234");
+    EXPECT_EQ(reloaded.GetInt("StageStar_2"), 2);
+    EXPECT_EQ(reloaded.GetFloat("Volume"), 0.5f);
+    EXPECT_FALSE(reloaded.HasKey("StageStar_1"));
+    EXPECT_EQ(KeptAside().size(), 1u);
+}
+
+TEST_F(StoreTest, ALongBadValueIsCutInTheLog) {
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += "1, ";
+    WriteText(file_, R"({"k": {"type": "string", "value": [)" + many + "1]}}");
+    log::Capture capture;
+    Store store(file_);
+    ASSERT_TRUE(LoggedError(capture, "key \"k\"", "..."));
+    for (const log::Line& line : capture.Lines()) EXPECT_LT(line.text.size(), 500u) << line.text;
+}
+
+TEST_F(StoreTest, ChangesAreOnDiskSoonWithoutAnExplicitSave) {
+    Store store(file_, std::chrono::milliseconds(5));
+    store.SetString("PlayerName", "Player1234");
+    store.SetInt("StageStar_1", 3);
+    store.WaitForSave();
+    // What a kill at this moment would leave.
+    Store other(file_);
+    EXPECT_EQ(other.GetString("PlayerName"), "Player1234");
+    EXPECT_EQ(other.GetInt("StageStar_1"), 3);
+}
+
+TEST_F(StoreTest, ChangesWaitForTheDelayRatherThanEachWritingTheFile) {
+    Store store(file_, std::chrono::hours(1));
+    for (int i = 0; i < 100; ++i) store.SetInt("Count", i);
+    EXPECT_FALSE(fs::exists(file_));  // not yet: the first change only set the time
+}
+
+TEST_F(StoreTest, TwoWritersNeverLeaveAPartOrMissingFile) {
+    SaveOne("Start", 1);
+    // Two copies of the game saving the same file at once.
+    auto writer = [this](const char* key, int& failures) {
+        Store store(file_, std::chrono::hours(1));
+        for (int i = 0; i < 60; ++i) {
+            store.SetInt(key, i);
+            if (!store.Save()) ++failures;
+        }
+    };
+    int failuresA = 0, failuresB = 0;
+    std::thread a(writer, "A", std::ref(failuresA));
+    std::thread b(writer, "B", std::ref(failuresB));
+    int unreadable = 0;
+    for (int i = 0; i < 200; ++i) {
+        try {
+            DecodeStore(ReadWholeFile(file_));
+        } catch (const std::exception&) {
+            ++unreadable;
+        }
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(failuresA + failuresB, 0);
+    EXPECT_EQ(unreadable, 0);
+    EXPECT_EQ(Files(), std::set<std::string>{"store.json"});
+}
 
 TEST_F(StoreTest, ASecondBrokenFileDoesNotReplaceTheFirst) {
     WriteText(file_, "first");
@@ -224,15 +319,19 @@ TEST_F(StoreTest, ABrokenFileThatCannotBeKeptAsideIsNotSavedOver) {
 }
 
 TEST_F(StoreTest, AFailedSaveLeavesTheLastSave) {
-    SaveOne("StageStar_1", 2);
-    fs::create_directories(TempFileFor(file_) / "blocker");  // the temporary file cannot be made
+    // A name that fits, while the temporary files beside it get names too long to create.
+    file_ = dir_ / std::string(250, 'x');
+    const std::string last = R"({"StageStar_1": {"type": "int", "value": 2}})";
+    WriteText(file_, last);
     log::Capture capture;
-    Store store(file_);
-    store.SetInt("StageStar_1", 3);
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(LoggedError(capture, file_.string(), "cannot create"));
-    EXPECT_EQ(store.GetInt("StageStar_1"), 3);
-    EXPECT_EQ(Store(file_).GetInt("StageStar_1"), 2);
+    {
+        Store store(file_);
+        store.SetInt("StageStar_1", 3);
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(LoggedError(capture, file_.string(), "cannot create"));
+        EXPECT_EQ(store.GetInt("StageStar_1"), 3);
+    }
+    EXPECT_EQ(ReadText(file_), last);
 }
 
 // A crash during a save leaves the temporary file half written, or whole but not yet renamed.
@@ -247,7 +346,8 @@ class InterruptedSaveTest : public StoreTest, public testing::WithParamInterface
 
 TEST_P(InterruptedSaveTest, LeavesTheLastSaveIntact) {
     SaveOne("StageStar_1", 2);
-    WriteText(TempFileFor(file_), GetParam().temp);
+    const fs::path leftover = dir_ / "store.json.tmp-Ab12Cd";
+    WriteText(leftover, GetParam().temp);
     log::Capture capture;
     {
         Store store(file_);
@@ -256,7 +356,7 @@ TEST_P(InterruptedSaveTest, LeavesTheLastSaveIntact) {
         EXPECT_TRUE(store.Save());
     }
     EXPECT_TRUE(capture.Lines().empty());
-    EXPECT_FALSE(fs::exists(TempFileFor(file_)));
+    EXPECT_EQ(Files(), (std::set<std::string>{"store.json", "store.json.tmp-Ab12Cd"}));
     EXPECT_EQ(Store(file_).GetInt("StageStar_1"), 3);
 }
 

@@ -53,10 +53,13 @@ protected:
 
     std::vector<LeaderboardEntry> Fetch(OnlineSession& session, int stage) {
         std::optional<LeaderboardResult> board;
-        session.Login().OnGetLeaderboardCallback.Add(
+        // Removed again below: a later fetch must not write into this call's finished frame.
+        const Event<const LeaderboardResult&>::Handler handler(
             [&](const LeaderboardResult& result) { board = result; });
+        session.Login().OnGetLeaderboardCallback.Add(handler);
         session.Login().GetLeaderboard(stage);
         EXPECT_TRUE(session.StepUntil([&] { return board.has_value(); }));
+        session.Login().OnGetLeaderboardCallback.Remove(handler);
         return board ? board->entries : std::vector<LeaderboardEntry>{};
     }
 

@@ -11,6 +11,8 @@
 #include "game/screens/InGameServices.h"
 #include "game/screens/MainGameUI.h"
 #include "game/services/ReviewPrompt.h"
+#include "game/services/ServicesComponents.h"
+#include "game/stage/StageComponents.h"
 #include "game/stage/StageController.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/game/services/ScriptedReviewClient.h"
@@ -66,25 +68,28 @@ class InGameFixture : public ScreensFixture {
 protected:
     // Canvas points of the screen's controls, as content/scene.json places them.
     static constexpr Vec2 kConfigButton{-212, 412};
-    static constexpr Vec2 kCommentButton{212, 308};
-    static constexpr Vec2 kInfoButton{212, 412};
-    static constexpr Vec2 kResume{0, 30};
-    static constexpr Vec2 kReset{0, -75};
-    static constexpr Vec2 kRename{0, -180};
-    static constexpr Vec2 kReturn{0, -285};
-    static constexpr Vec2 kSliderLeft{-160, 120};
-    static constexpr Vec2 kSliderRight{160, 120};
+    static constexpr Vec2 kCommentButton{212, -330};
+    static constexpr Vec2 kInfoButton{-212, -330};
+    static constexpr Vec2 kResume{0, 50};
+    static constexpr Vec2 kReset{0, -52};
+    static constexpr Vec2 kRename{0, -154};
+    static constexpr Vec2 kReturn{0, -256};
+    static constexpr Vec2 kSliderLeft{-160, 145};
+    static constexpr Vec2 kSliderRight{160, 145};
     static constexpr float kFrame = 1.0f / 60;
 
-    // `prepare` sees the store before the screen is made.
-    explicit InGameFixture(const std::function<void(Store&)>& prepare = nullptr) {
-        if (prepare) prepare(store);
+    // `prepare` sees the run time (its store, its scene) before the screen is made.
+    // With `scriptedServices` off the screen keeps the content's own link to the services.
+    explicit InGameFixture(const std::function<void(Runtime&)>& prepare = nullptr, bool scriptedServices = true) {
+        if (prepare) prepare(runtime);
+        RegisterServicesComponents(runtime.Components());
+        RegisterStageComponents(runtime.Components());
         runtime.Components().Add<ScriptedInGameServices>("ScriptedInGameServices");
         runtime.Components().Add<StandInStage>("StandInStage");
         ScriptedInGameServices::client = {};
         ScriptedInGameServices::news = "Six new stages!";
         std::string block = SceneBlock("inGameScreen");
-        ReplaceAll(block, "\"InGameServicesLink\"", "\"ScriptedInGameServices\"");
+        if (scriptedServices) ReplaceAll(block, "\"InGameServicesLink\"", "\"ScriptedInGameServices\"");
         // The game's rename dialog is a block of its own; the test screen has its own.
         ReplaceAll(block, "\"renameUI\":\"#renameUI\"", "\"renameUI\":null");
         content::Loader loader(runtime.Components(), &runtime.GetAssets());
@@ -116,6 +121,16 @@ protected:
     StandInStage& LoadStage() {
         Node& root = runtime.GetScene().CreateNode("Stage");
         auto& stage = root.Add<StandInStage>();
+        stage.Init();
+        Screen().Init(stage);
+        stage.StartStage();
+        return stage;
+    }
+    // A stage of the game's content, loaded as the stage loader does.
+    StageController& LoadContentStage(const std::string& path) {
+        auto stageTemplate = runtime.GetAssets().LoadTemplate(path);
+        if (!stageTemplate) throw std::runtime_error("no stage " + path);
+        auto& stage = *runtime.GetScene().Instantiate(*stageTemplate, nullptr).Get<StageController>();
         stage.Init();
         Screen().Init(stage);
         stage.StartStage();

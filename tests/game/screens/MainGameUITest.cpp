@@ -2,9 +2,13 @@
 // clock: the timer and its stars, the pause panel, reset and return, the side arrow, the
 // news, the name line and the review question.
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/input/Joystick.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ConfigManager.h"
+#include "game/screens/SystemUI.h"
+#include "game/stage/Rope.h"
 
 #include <gmock/gmock.h>
 
@@ -162,7 +166,7 @@ TEST_F(MainGameUITest, TheVolumeSliderSetsTheMixerAndStoresEveryMove) {
     EXPECT_FALSE(store.HasKey("Volume"));  // nothing stored until the slider moves
     Click(kConfigButton);
     test_input::PushMouseButton(ScreenPoint(kSliderRight), true);
-    test_input::PushMouseMove(ScreenPoint({0, 120}));
+    test_input::PushMouseMove(ScreenPoint({0, 145}));
     runtime.StepFrame();
     EXPECT_NEAR(store.GetFloat("Volume", -1), 0.5f, 0.01f);
     EXPECT_NEAR(AudioManager::Instance->GetVolume(), 0.5f, 0.02f);
@@ -271,9 +275,77 @@ TEST_F(MainGameUITest, ANoToTheReviewQuestionChangesNothing) {
     EXPECT_TRUE(IsOpen());
 }
 
+TEST_F(MainGameUITest, TheJoystickIsHandedToTheStageAndSteersItsRope) {
+    StageController& stage = LoadContentStage("stages/stage-01.json");
+    Rope& rope = *runtime.GetScene().FindFirst<Rope>();
+    float startX = rope.CurrentPosition().x;
+    Vec2 centre{0, -290};  // where the content puts the joystick
+    test_input::PushMouseButton(ScreenPoint(centre), true);
+    test_input::PushMouseMove(ScreenPoint(centre + Vec2{80, 0}));
+    Frames(20);
+    EXPECT_GT(rope.CurrentPosition().x, startX + 0.3f);
+    test_input::PushMouseButton(ScreenPoint(centre + Vec2{80, 0}), false);
+    Frames(1);
+    EXPECT_FALSE(stage.Ended());
+}
+
+TEST_F(MainGameUITest, TheJoystickShowsAndTakesPressesOnlyWhileTheScreenIsOpen) {
+    Node& joystick = NodeNamed("inGameJoystick");
+    EXPECT_FALSE(joystick.ActiveSelf());
+    LoadStage();
+    EXPECT_TRUE(joystick.ActiveSelf());
+    Screen().Close();
+    EXPECT_FALSE(joystick.ActiveSelf());
+    test_input::PushMouseButton(ScreenPoint({0, -290}), true);
+    test_input::PushMouseMove(ScreenPoint({80, -290}));
+    Frames(1);
+    EXPECT_EQ(joystick.Get<Joystick>()->Horizontal(), 0);
+}
+
+TEST_F(MainGameUITest, TheLastStagesVideoStartIsPassedOn) {
+    StandInStage& stage = LoadStage();
+    int raised = 0;
+    Screen().OnLastStageVideoStartCallback.Add([&] { ++raised; });
+    stage.OnLastStageVideoStart.Raise();
+    EXPECT_EQ(raised, 1);
+}
+
+class CommentButtonOffTest : public InGameFixture {
+protected:
+    CommentButtonOffTest()
+        : InGameFixture([](Runtime& r) {
+              auto config = std::make_shared<MainConfig>();
+              config->EnableCommentButton = false;
+              r.GetScene().CreateNode("ConfigManager").Add<ConfigManager>(config);
+          }) {}
+};
+
+TEST_F(CommentButtonOffTest, HidesTheButtonAndTheReviewQuestionDoesNothing) {
+    LoadStage();
+    EXPECT_FALSE(NodeNamed("inGameCommentButton").ActiveSelf());
+    Screen().OnClickComment();  // as the stage flow calls it at the first clear of stage 5
+    Frames(2);
+    EXPECT_FALSE(SystemUI::Instance()->Group()->Alpha() == 1);
+    EXPECT_EQ(ScriptedInGameServices::client.requests, 0);
+}
+
+class InGameServicesLinkTest : public InGameFixture {
+protected:
+    InGameServicesLinkTest() : InGameFixture(nullptr, false) {}
+};
+
+TEST_F(InGameServicesLinkTest, WithoutAnAppStoreTheReviewFlowIsLoggedAsNotAvailable) {
+    LoadStage();
+    EXPECT_EQ(NodeNamed("inGameNews").Get<Label>()->Text(), "");  // no remote settings yet
+    Click(kCommentButton);
+    Click(kYes);
+    Frames(5);
+    EXPECT_TRUE(capture.HasContaining(log::Level::Info, ReviewErrorCodeName(ReviewErrorCode::ReviewFlowNotAvailable)));
+}
+
 struct StoredVolume {
     const char* what;
-    std::function<void(Store&)> stored;
+    std::function<void(Runtime&)> stored;
     float shown;        // on the slider, without telling anyone
     log::Level level;
     const char* logged;  // a line that says what was read or why it was not used
@@ -298,12 +370,12 @@ TEST_P(StoredVolumeTest, IsReadOnTheFirstFrameAndCheckedBeforeItReachesTheSlider
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredVolumeTest,
-    testing::Values(StoredVolume{"a stored level", [](Store& s) { s.SetFloat("Volume", 0.3f); }, 0.3f, log::Level::Info, "Read Volume : 0.3"},
-                    StoredVolume{"above the range", [](Store& s) { s.SetFloat("Volume", 7); }, 1, log::Level::Warn,
+    testing::Values(StoredVolume{"a stored level", [](Runtime& r) { r.GetStore().SetFloat("Volume", 0.3f); }, 0.3f, log::Level::Info, "Read Volume : 0.3"},
+                    StoredVolume{"above the range", [](Runtime& r) { r.GetStore().SetFloat("Volume", 7); }, 1, log::Level::Warn,
                                  "\"Volume\" 7 is out of range"},
-                    StoredVolume{"not a number", [](Store& s) { s.SetString("Volume", "loud"); }, 1, log::Level::Warn,
+                    StoredVolume{"not a number", [](Runtime& r) { r.GetStore().SetString("Volume", "loud"); }, 1, log::Level::Warn,
                                  "\"Volume\" is not a number"},
-                    StoredVolume{"NaN", [](Store& s) { s.SetFloat("Volume", std::nanf("")); }, 1, log::Level::Warn,
+                    StoredVolume{"NaN", [](Runtime& r) { r.GetStore().SetFloat("Volume", std::nanf("")); }, 1, log::Level::Warn,
                                  "\"Volume\" is not a number"}));
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/content/ApplyFields.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Body.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/stage/MovingPlate.h"
 #include "game/stage/MovingSpike.h"
+#include "game/stage/SpikePath.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,29 @@ TEST_F(HazardTest, SpikeSpinsAndTravelsFromItsStart) {
     ExpectAt(holder, {1, 1, 0});  // the component's own node stays where it is
     EXPECT_GT(SpinAngle(), 0);
     EXPECT_EQ(tweens.ActiveCount(), 2);  // the spin and the move
+}
+
+TEST_F(HazardTest, ATravellingSpikeShowsItsTrackAndAWarmerMetal) {
+    auto& sprite = body.Add<SpriteRenderer>();
+    sprite.SetColor({1, 1, 1, 0.5f});
+    Spike({});
+    ASSERT_NE(holder.Get<SpikePath>(), nullptr);
+    EXPECT_EQ(sprite.GetColor(), (Color{MovingSpike::kMovingTint.r, MovingSpike::kMovingTint.g,
+                                        MovingSpike::kMovingTint.b, 0.5f}));
+}
+
+TEST_F(HazardTest, ASpikeThatOnlySpinsHasTheWarmerMetalButNoTrack) {
+    auto& sprite = body.Add<SpriteRenderer>();
+    Spike({{"doMove", false}});
+    EXPECT_EQ(holder.Get<SpikePath>(), nullptr);
+    EXPECT_NE(sprite.GetColor(), (Color{1, 1, 1, 1}));
+}
+
+TEST_F(HazardTest, ASpikeWithoutItsPathKeepsItsLook) {
+    auto& sprite = body.Add<SpriteRenderer>();
+    Make<MovingSpike>(holder, {{"spike", "#spike"}});
+    EXPECT_EQ(holder.Get<SpikePath>(), nullptr);
+    EXPECT_EQ(sprite.GetColor(), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(HazardTest, SpinTurnsOnceEveryRotateDurationForever) {

@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"5 0 0\n5 1 0\n", "Replay bad.replay line 2: frame 5 does not come after the line before"},
                     BadLine{"-1 0 0\n", "Replay bad.replay line 1: frame -1 does not come after the line before"},
                     BadLine{"0 2 0\n", "Replay bad.replay line 1: an axis lies outside [-1, 1]"},
-                    BadLine{"0 nan 0\n", "Replay bad.replay line 1: expects \"frame horizontal vertical\""}));
+                    BadLine{"0 nan 0\n", "Replay bad.replay line 1: expects \"frame horizontal vertical\""},
+                    BadLine{"216001 0 0\n", "Replay bad.replay line 1: frame 216001 lies past the longest run (216000 frames)"},
+                    BadLine{"# only a comment\n\n", "Replay bad.replay holds no frames"}));
 
 TEST(Replay, MissingFileIsSaid) {
     log::Capture capture;

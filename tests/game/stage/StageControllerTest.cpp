@@ -229,6 +229,34 @@ TEST_F(StageControllerTest, ResetAfterADeathRestoresTheRopeAndHazardsButNotTheFa
     EXPECT_FLOAT_EQ(Control().x, 4 * kStep);  // playing again
 }
 
+TEST_F(StageControllerTest, TheCarriedCatIsDrawnOverTheMan) {
+    // As the stages order them while the cat waits in its goal: behind the man.
+    On<SpriteRenderer>("man").SetSortOrder(4);
+    On<SpriteRenderer>("catSprite").SetSortOrder(2);
+    controller->Init();
+    Frames(1);
+    EnterGoal();
+    EXPECT_GT(On<SpriteRenderer>("catSprite").SortOrder(), On<SpriteRenderer>("man").SortOrder());
+}
+
+TEST_F(StageControllerTest, ACatAlreadyDrawnOverTheManKeepsItsOrder) {
+    On<SpriteRenderer>("man").SetSortOrder(4);
+    On<SpriteRenderer>("catSprite").SetSortOrder(9);
+    controller->Init();
+    Frames(1);
+    EnterGoal();
+    EXPECT_EQ(On<SpriteRenderer>("catSprite").SortOrder(), 9);
+}
+
+TEST_F(StageControllerTest, ACatThatFadesStaysWhereItWasDrawn) {
+    On<SpriteRenderer>("man").SetSortOrder(4);
+    On<SpriteRenderer>("catSprite").SetSortOrder(2);
+    controller->Init();
+    Frames(1);
+    Marker().OnDeadCallback.Raise();
+    EXPECT_EQ(On<SpriteRenderer>("catSprite").SortOrder(), 2);
+}
+
 TEST_F(StageControllerTest, ResetAfterAGoalLeavesTheCatOnTheMan) {
     controller->Init();
     Frames(1);

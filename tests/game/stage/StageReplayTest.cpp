@@ -5,6 +5,7 @@
 #include "game/stage/StageController.h"
 #include "game/stagerun/Replay.h"
 #include "game/stagerun/StageRun.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,8 +14,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kl {
 namespace {
@@ -135,6 +138,54 @@ TEST(StageDriver, BadCommandLinesAndMissingStagesFail) {
     EXPECT_EQ(Drive("--stage " + Stage(1) + " --speed 3").status, 2);
     EXPECT_EQ(Drive("--headless --stage stages/none.json").status, 2);
     EXPECT_EQ(Drive("--headless --stage " + Stage(1) + " --input /nonexistent.replay").status, 2);
+}
+
+// Files the driver must refuse as replays: each ends the run before it starts, with status 2.
+TEST(StageDriver, WhatIsNotAReplayIsRefused) {
+    const auto directory = test_data::DataFile("replays-folder");
+    std::filesystem::create_directories(directory);
+    const std::string largestFrame = std::to_string(std::numeric_limits<long>::max());
+    const std::vector<std::string> inputs{
+        directory.string(),
+        test_data::WriteDataFile("empty.replay", "").string(),
+        test_data::WriteDataFile("comments.replay", "# nothing but a comment\n\n").string(),
+        test_data::WriteDataFile("largest.replay", "0 0 0\n" + largestFrame + " 0 0\n").string(),
+        test_data::WriteDataFile("one-less.replay", "0 0 0\n" + std::to_string(std::numeric_limits<long>::max() - 1) + " 0 0\n").string(),
+        test_data::WriteDataFile("past-an-hour.replay", "216001 0 0\n").string(),
+        "/dev/zero",
+    };
+    for (const std::string& input : inputs) {
+        DriverRun run = Drive("--headless --stage " + Stage(1) + " --input '" + input + "'");
+        EXPECT_EQ(run.status, 2) << input;
+        EXPECT_EQ(run.line, "") << input;
+    }
+}
+
+TEST(StageDriver, AStageThatLostAPartToBadContentFailsTheRun) {
+    std::ifstream in(std::string(KITLINE_CONTENT_DIR) + "/" + Stage(1));
+    nlohmann::json stage = nlohmann::json::parse(in);
+    stage["nodes"][0]["children"][0]["components"].push_back({{"type", "NoSuchPart"}});
+    const auto file = test_data::WriteDataFile("lost-a-part.json", stage.dump());
+    DriverRun run = Drive("--headless --stage '" + file.string() + "' --input '" + ReplayFile(1) + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.json["outcome"], "goal") << run.line;  // it still plays, and says how
+}
+
+TEST(StageDriver, OutputsThatCannotBeWrittenAreRefusedBeforeTheRun) {
+    const auto directory = test_data::DataFile("outputs-folder");
+    std::filesystem::create_directories(directory);
+    for (const char* option : {"--record", "--screenshot"}) {
+        for (const std::string& file : {directory.string(), directory.string() + "/missing/out.png"}) {
+            DriverRun run = Drive("--headless --stage " + Stage(1) + " --frames 5 " + option + " '" + file + "'");
+            EXPECT_EQ(run.status, 2) << option << " " << file;
+            EXPECT_EQ(run.line, "") << option << " " << file;  // refused, not played
+        }
+    }
+}
+
+TEST(StageDriver, FrameCountsAreBoundedLikeReplays) {
+    EXPECT_EQ(Drive("--headless --stage " + Stage(1) + " --frames 216002").status, 2);
+    EXPECT_EQ(Drive("--headless --stage " + Stage(1) + " --frames 99999999999999999999").status, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace kl {
 namespace {
@@ -41,18 +42,32 @@ TEST_F(DeviceIdentifierTest, DefaultFileIsInTheDataDirectory) {
     EXPECT_EQ(DeviceIdentifierFile(), DataDirectory() / "device-id");
 }
 
-TEST_F(DeviceIdentifierTest, ABadFileIsLoggedWithoutItsContentsAndLeftAsItIs) {
+// The files kept aside for `file`, with their contents.
+std::vector<std::string> KeptAside(const fs::path& file) {
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".broken-")) {
+            kept.push_back(Contents(entry.path()));
+        }
+    }
+    return kept;
+}
+
+TEST_F(DeviceIdentifierTest, ABadFileIsKeptAsideLoggedWithoutItsContentsAndReplacedForGood) {
     const std::string bad = "not-an-identifier-but-maybe-a-secret";
     std::ofstream(file) << bad << "\n";
     log::Capture capture;
     std::string identifier = LoadOrMakeDeviceIdentifier(file);
     EXPECT_TRUE(IsDeviceIdentifier(identifier));
-    EXPECT_EQ(Contents(file), bad + "\n");
+    EXPECT_EQ(KeptAside(file), std::vector<std::string>{bad + "\n"});
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].level, log::Level::Error);
     EXPECT_NE(capture.Lines()[0].text.find(file.string()), std::string::npos);
     EXPECT_EQ(capture.Lines()[0].text.find(bad), std::string::npos);
     EXPECT_EQ(capture.Lines()[0].text.find(identifier), std::string::npos);
+    // The next launch is the same player again.
+    EXPECT_EQ(LoadOrMakeDeviceIdentifier(file), identifier);
+    EXPECT_EQ(capture.Lines().size(), 1u);
 }
 
 TEST_F(DeviceIdentifierTest, AnEmptyFileCountsAsBad) {
@@ -60,7 +75,7 @@ TEST_F(DeviceIdentifierTest, AnEmptyFileCountsAsBad) {
     log::Capture capture;
     EXPECT_TRUE(IsDeviceIdentifier(LoadOrMakeDeviceIdentifier(file)));
     EXPECT_TRUE(capture.HasContaining(log::Level::Error, "does not hold 32 lower-case hex digits"));
-    EXPECT_EQ(Contents(file), "");
+    EXPECT_EQ(KeptAside(file), std::vector<std::string>{""});
 }
 
 TEST_F(DeviceIdentifierTest, AnUnwritableDirectoryGivesAnIdentifierForThisRunOnly) {

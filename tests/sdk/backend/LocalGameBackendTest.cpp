@@ -460,20 +460,40 @@ TEST_F(LocalGameBackendTest, TheDeviceIdentifierIsInNoFileTextNorLogLine) {
     for (const auto& line : capture.Lines()) EXPECT_EQ(line.text.find(device), std::string::npos);
 }
 
-TEST_F(LocalGameBackendTest, AnUnreadableDatabaseIsLoggedKeptAndFailsEveryRequest) {
-    backend.reset();
-    const std::string junk = "this is not an SQLite database, but someone's file";
-    std::ofstream(database, std::ios::binary) << junk;
+// Replaces the database with `bytes`, opens the backend again and checks that the file was
+// kept aside whole and a fresh database serves.
+void ExpectKeptAsideAndReplaced(const fs::path& database, const std::string& bytes) {
+    std::ofstream(database, std::ios::binary | std::ios::trunc) << bytes;
     log::Capture capture;
-    backend = Make("JP");
-    EXPECT_TRUE(capture.HasContaining(log::Level::Error, database.string()));
+    auto backend = std::make_unique<LocalGameBackend>(LocalBackendSettings{database, "JP", 0.0});
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, database.string() + ".broken-"));
+    EXPECT_TRUE(capture.HasContaining(log::Level::Error, "started a fresh one"));
     Reply<SignInResult> reply;
     backend->SignIn({"device-a", true}, reply.Success(), reply.Failure());
-    Settle(reply);
-    ASSERT_TRUE(reply.error.has_value());
-    EXPECT_EQ(reply.error->kind, BackendErrorKind::ServiceFault);
+    for (double now = 0; now < 1 && reply.handled == 0; now += 0.1) backend->Pump(now);
+    EXPECT_TRUE(reply.result.has_value());
     backend.reset();
-    EXPECT_EQ(Contents(database), junk);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(database.parent_path())) {
+        if (entry.path().filename().string().starts_with(database.filename().string() + ".broken-")) {
+            kept.push_back(Contents(entry.path()));
+        }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{bytes});
+}
+
+TEST_F(LocalGameBackendTest, AFileThatIsNoDatabaseIsKeptAsideAndAFreshOneServes) {
+    backend.reset();
+    ExpectKeptAsideAndReplaced(database, "this is not an SQLite database, but someone's file");
+}
+
+TEST_F(LocalGameBackendTest, ADamagedDatabaseIsKeptAsideAndAFreshOneServes) {
+    SignIn("device-a");
+    backend.reset();
+    std::string bytes = Contents(database);
+    // Past SQLite's header, so only reading the pages can tell.
+    for (std::size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    ExpectKeptAsideAndReplaced(database, bytes);
 }
 
 TEST_F(LocalGameBackendTest, ADatabaseWithOtherTablesIsLoggedByNameAndFailsTheRequest) {
