@@ -4,6 +4,7 @@
 #include "game/services/AdController.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/InGameServicesLink.h"
+#include "game/services/StageSelectServicesLink.h"
 #include "game/services/WebAdManager.h"
 
 namespace kl {
@@ -13,6 +14,7 @@ void RegisterServicesComponents(content::Registry& registry) {
     registry.Add<AdController>("AdController");
     registry.Add<WebAdManager>("WebAdManager");
     registry.Add<InGameServicesLink>("InGameServicesLink");
+    registry.Add<StageSelectServicesLink>("StageSelectServicesLink");
 }
 
 }  // namespace kl

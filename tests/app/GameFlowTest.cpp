@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Label.h"
 #include "game/screens/RenameUI.h"
+#include "game/services/StageSelectServicesLink.h"
 #include "tests/app/GameFlowFixture.h"
 
 #include <SDL.h>
@@ -139,6 +140,22 @@ TEST_F(GameFlowTest, ARunThatEndsWhilePausedLeavesTheNextLoadRunning) {
     EXPECT_NE(Select().CurrentStageController(), nullptr);
     EXPECT_TRUE(Shown(InGame()));
     EXPECT_TRUE(Hidden(Loading()));
+}
+
+// Analytics and the advertising adapter hear the screen's stage events through the link.
+TEST_F(GameFlowTest, TheServicesLinkCarriesTheStageEventsAndTheDemoNotice) {
+    LaunchToStageSelect();
+    auto& link = Find<StageSelectServicesLink>();
+    StageEventSource& source = link;
+    std::vector<int> entered;
+    int cleared = 0;
+    source.EnterStageCallback().Add([&](int stage) { entered.push_back(stage); });
+    source.CompleteStageSuccessCallback().Add([&](int, float, int) { ++cleared; });
+    PlayStage(1, "stage-01.replay");
+    EXPECT_EQ(entered, std::vector<int>{1});
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(link.DemoNews(), "") << "no remote settings have arrived";
+    EXPECT_EQ(Named("stageSelectDemoTextNode").Get<Label>()->Text(), "");
 }
 
 struct BrokenStage {
