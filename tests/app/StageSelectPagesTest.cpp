@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/screens/StarCountDefinition.h"
+#include "game/screens/TitleUI.h"
 #include "tests/app/GameFlowFixture.h"
 
 namespace kl {
@@ -130,6 +131,33 @@ TEST_F(StageSelectPagesTest, WithEveryStageUnlockedTheCounterShowsTheLastStagesT
     Seconds(2);
     for (int n = 1; n <= 6; ++n) EXPECT_TRUE(ItemOf(n)->GetButton()->IsInteractable()) << n;
     EXPECT_EQ(LabelOf("stageSelectStarCountNode"), "18/12");
+}
+
+TEST_F(StageSelectPagesTest, OpensWithAFadeThatTakesNoPointerAndHoldsThePointerAfterAClose) {
+    Launch();
+    Select().Open(false);
+    EXPECT_FLOAT_EQ(Select().Group()->Alpha(), 0);
+    EXPECT_FALSE(Select().Group()->BlocksInput()) << "no clicks during the fade";
+    Seconds(0.2f);
+    EXPECT_GT(Select().Group()->Alpha(), 0);
+    EXPECT_LT(Select().Group()->Alpha(), 1);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(Select().Group()->Alpha(), 1);
+    EXPECT_TRUE(Select().Group()->BlocksInput());
+
+    Select().Close();
+    EXPECT_FLOAT_EQ(Select().Group()->Alpha(), 0);
+    EXPECT_TRUE(Select().Group()->BlocksInput()) << "the hidden screen still catches the pointer";
+    Seconds(0.5f);
+    EXPECT_FALSE(Select().Group()->BlocksInput());
+}
+
+TEST_F(StageSelectPagesTest, TheReturnButtonLeadsBackToTheTitle) {
+    LaunchToStageSelect();
+    Click("stageSelectBack");
+    Seconds(1);
+    EXPECT_TRUE(Hidden(Select()));
+    EXPECT_TRUE(Shown(Find<TitleUI>()));
 }
 
 TEST(StarCountDefinitionTest, AStageTheTableDoesNotHoldStaysLocked) {
