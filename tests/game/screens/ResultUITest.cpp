@@ -348,6 +348,24 @@ TEST_F(ResultUITest, ClosingWhileWaitingStopsEverythingAndLaterAnswersChangeNoth
     EXPECT_EQ(PageLine(), "0 / 0");
 }
 
+TEST_F(ResultUITest, AnEarlierOpeningsBoardOfAnotherStageIsNotTakenForThisOne) {
+    Open(2, false, 3);
+    Frames(2);
+    Click(kStageSelect);
+    Open(3, false, 4);
+    Frames(2);
+    ASSERT_EQ(client.leaderboards.size(), 2u);
+    LeaderboardResult late = Board(5);
+    late.statisticName = "StageCompletionTime_2";
+    client.leaderboards[0].succeed(late);
+    EXPECT_EQ(PageLine(), "0 / 0");
+    EXPECT_TRUE(screen->LeaderboardInfos().empty());
+    LeaderboardResult awaited = Board(2);
+    awaited.statisticName = "StageCompletionTime_3";
+    client.leaderboards[1].succeed(awaited);
+    EXPECT_EQ(Ranks(), RankRange(1, 2));
+}
+
 TEST_F(ResultUITest, ClosingDestroysTheRowsAndKeepsThePageLine) {
     OpenFailedWithRows(12);
     Click(kRanking);
