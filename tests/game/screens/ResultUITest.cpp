@@ -324,6 +324,18 @@ TEST_F(ResultUITest, RestartRaisesItsEventFirstAndClosesAfter300Ms) {
     EXPECT_EQ(probe->journal, (std::vector<std::string>{"OnClickRestartCallback", "RestartStage", "Close"}));
 }
 
+TEST_F(ResultUITest, ThePausedGameHoldsTheCloseAndTheBudget) {
+    Open(2, true, 12.5f);
+    runtime.GetClock().SetTimeScale(0);
+    Click(kRestart);
+    Frames(100);
+    EXPECT_EQ(Group().Alpha(), 1);
+    EXPECT_TRUE(Shown("resultLoading"));  // ten seconds of real time, none of game time
+    runtime.GetClock().SetTimeScale(1);
+    Frames(4);
+    EXPECT_EQ(Group().Alpha(), 0);
+}
+
 TEST_F(ResultUITest, StageSelectRaisesItsEventThenClosesThenOpensTheStageSelectAtOnce) {
     Open(2, false, 3);
     Click(kStageSelect);
