@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/effects/EffectsComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsContent.h"
@@ -21,6 +22,7 @@ Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : stor
     RegisterPhysicsComponents(components_);
     RegisterUiComponents(components_);
     RegisterEffectsComponents(components_);
+    RegisterAnimComponents(components_, assets_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
     assets_.RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);
     platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});

@@ -5,6 +5,8 @@
 #include "game/core/CoreComponents.h"
 #include "game/online/OnlineComponents.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/services/ServicesComponents.h"
+#include "game/stage/StageComponents.h"
 
 #include <SDL.h>
 
@@ -34,7 +36,10 @@ void RegisterGameTypes(Runtime& runtime) {
     RegisterCoreComponents(runtime.Components());
     RegisterCoreAssets(runtime.GetAssets());
     RegisterOnlineComponents(runtime.Components());
+    RegisterStageComponents(runtime.Components());
     RegisterScreenComponents(runtime.Components());
+    RegisterScreenAssets(runtime.GetAssets());
+    RegisterServicesComponents(runtime.Components());
 }
 
 }  // namespace

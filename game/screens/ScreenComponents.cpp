@@ -1,9 +1,16 @@
 #include "game/screens/ScreenComponents.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Handlers.h"
 #include "engine/content/Registry.h"
 #include "engine/effects/EffectPlayer.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/input/Joystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -11,8 +18,13 @@
 #include "game/screens/BackdropSway.h"
 #include "game/screens/ButtonSe.h"
 #include "game/screens/CustomUI.h"
+#include "game/screens/InGameServices.h"
 #include "game/screens/LoadingUI.h"
+#include "game/screens/MainGameUI.h"
 #include "game/screens/RenameUI.h"
+#include "game/screens/StageItem.h"
+#include "game/screens/StageSelectUI.h"
+#include "game/screens/StarCountDefinition.h"
 #include "game/screens/StageLoadEvents.h"
 #include "game/screens/SystemUI.h"
 #include "game/screens/TitleBackgroundController.h"
@@ -71,6 +83,27 @@ void BackdropSway::Describe(content::Fields<BackdropSway>& f) {
     f.Field("seconds", &BackdropSway::seconds);
 }
 
+void MainGameUI::Describe(content::Fields<MainGameUI>& f) {
+    f.Base<CustomUI>();
+    f.Ref("timerText", &MainGameUI::timerText);
+    f.Array("starImgs", &MainGameUI::starImgs);
+    f.Asset("fullStar", &MainGameUI::fullStar);
+    f.Asset("emptyStar", &MainGameUI::emptyStar);
+    f.Ref("joystick", &MainGameUI::joystick);
+    f.Ref("manOutsideBoundHint", &MainGameUI::manOutsideBoundHint);
+    f.Ref("volumeSlider", &MainGameUI::volumeSlider);
+    f.Ref("arrowCanvasRect", &MainGameUI::arrowCanvasRect);
+    f.Ref("tutorialObj", &MainGameUI::tutorialObj);
+    f.Ref("tutorialAnim", &MainGameUI::tutorialAnim);
+    f.Ref("infoObj", &MainGameUI::infoObj);
+    f.Ref("infoText", &MainGameUI::infoText);
+    f.Ref("configObj", &MainGameUI::configObj);
+    f.Ref("renameUI", &MainGameUI::renameUI);
+    f.Ref("playerNameText", &MainGameUI::playerNameText);
+    f.Ref("commentButtonObj", &MainGameUI::commentButtonObj);
+    f.Ref("services", &MainGameUI::services);
+}
+
 void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<ButtonSe>("ButtonSe");
     registry.Add<SystemUI>("SystemUI");
@@ -80,6 +113,7 @@ void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<TitleBackgroundController>("TitleBackgroundController");
     registry.Add<BackdropSway>("BackdropSway");
     registry.Add<TitleOpener>("TitleOpener");
+    registry.Add<MainGameUI>("MainGameUI");
     content::Handlers::Add<CustomUI>("CustomUI.Open", &CustomUI::Open);
     content::Handlers::Add<CustomUI>("CustomUI.Close", &CustomUI::Close);
     content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonYes", &SystemUI::OnClickDialogYesNoButtonYes);
@@ -88,6 +122,26 @@ void RegisterScreenComponents(content::Registry& registry) {
     content::Handlers::Add<TitleUI>("TitleUI.OnClickStartButton", &TitleUI::OnClickStartButton);
     content::Handlers::Add<TitleBackgroundController>("TitleBackgroundController.ResetRopePosition",
                                                       &TitleBackgroundController::ResetRopePosition);
+    for (auto [name, handler] : {std::pair{"MainGameUI.OnClickOpenConfig", &MainGameUI::OnClickOpenConfig},
+                                 std::pair{"MainGameUI.OnClickCloseConfig", &MainGameUI::OnClickCloseConfig},
+                                 std::pair{"MainGameUI.OnClickReturnStageSelectUI", &MainGameUI::OnClickReturnStageSelectUI},
+                                 std::pair{"MainGameUI.OnClickReset", &MainGameUI::OnClickReset},
+                                 std::pair{"MainGameUI.OnClickRename", &MainGameUI::OnClickRename},
+                                 std::pair{"MainGameUI.OnClickInfo", &MainGameUI::OnClickInfo},
+                                 std::pair{"MainGameUI.OnClickComment", &MainGameUI::OnClickComment},
+                                 std::pair{"MainGameUI.EndTutorial", &MainGameUI::EndTutorial}})
+        content::Handlers::Add<MainGameUI>(name, handler);
+    content::Handlers::Add<MainGameUI>("MainGameUI.OnVolumeSliderChanged", &MainGameUI::OnVolumeSliderChanged);
+    registry.Add<StageSelectUI>("StageSelectUI");
+    registry.Add<StageItem>("StageItem");
+    for (auto [name, handler] : {std::pair{"StageSelectUI.OnClickReturnTitle", &StageSelectUI::OnClickReturnTitle},
+                                 std::pair{"StageSelectUI.OnClickNextPage", &StageSelectUI::OnClickNextPage},
+                                 std::pair{"StageSelectUI.OnClickPrevPage", &StageSelectUI::OnClickPrevPage}})
+        content::Handlers::Add<StageSelectUI>(name, handler);
+}
+
+void RegisterScreenAssets(Assets& assets) {
+    assets.RegisterLoader<StarCountDefinition>(&StarCountDefinition::Load);
 }
 
 }  // namespace kl

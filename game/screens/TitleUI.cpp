@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScreenGroup.h"
 #include "game/core/AudioManager.h"
+#include "game/screens/StageSelectUI.h"
 #include "game/screens/TitleBackgroundController.h"
 
 namespace kl {
@@ -36,7 +37,7 @@ Routine TitleUI::OpenTransition() {
 Routine TitleUI::CloseTransition() {
     if (canvasGroup != nullptr) canvasGroup->SetBlocksInput(false);
     if (enableFeedback != nullptr) co_await enableFeedback->Play({0, 0, 0}, 1, false);
-    if (stageSelectUI != nullptr) stageSelectUI->Open();
+    if (stageSelectUI != nullptr) stageSelectUI->Open(false);
     Close();
 }
 

@@ -18,6 +18,7 @@ namespace kl {
 
 class AudioClip;
 class EffectPlayer;
+class StageSelectUI;
 class TitleBackgroundController;
 
 class TitleUI : public CustomUI {
@@ -36,7 +37,7 @@ private:
     // Plays the effect with the pointer let through, then leaves for the stage select.
     Routine CloseTransition();
 
-    CustomUI* stageSelectUI = nullptr;
+    StageSelectUI* stageSelectUI = nullptr;
     TitleBackgroundController* titleBackgroundController = nullptr;
     EffectPlayer* enableFeedback = nullptr;
     std::shared_ptr<AudioClip> bgmClip;

@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "game/services/AdController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/InGameServicesLink.h"
 #include "game/services/WebAdManager.h"
 
 namespace kl {
@@ -11,6 +12,7 @@ void RegisterServicesComponents(content::Registry& registry) {
     registry.Add<AnalyticsManager>("AnalyticsManager");
     registry.Add<AdController>("AdController");
     registry.Add<WebAdManager>("WebAdManager");
+    registry.Add<InGameServicesLink>("InGameServicesLink");
 }
 
 }  // namespace kl

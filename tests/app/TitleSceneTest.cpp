@@ -4,12 +4,11 @@
 // after it was stopped; the rope's hook stays on its follow point.
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/content/ApplyFields.h"
 #include "engine/effects/EffectPlayer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScreenGroup.h"
 #include "game/boot/Boot.h"
-#include "game/screens/CustomUI.h"
+#include "game/screens/StageSelectUI.h"
 #include "game/screens/TitleBackgroundController.h"
 #include "game/screens/TitleUI.h"
 #include "tests/support/SdlEvents.h"
@@ -43,14 +42,7 @@ protected:
         backdrop = scene.FindFirst<TitleBackgroundController>();
         feedback = Named("OpenEffect").Get<EffectPlayer>();
         backdropEffect = Named("BackdropEffect").Get<EffectPlayer>();
-        // Stands in for the stage-select screen: counts how often it is opened.
-        Node& select = scene.CreateNode("StageSelectStandIn");
-        scene.BeginBatch();  // its group is set before its creation step looks for it
-        select.Add<ScreenGroup>();
-        stageSelect = &select.Add<CustomUI>();
-        content::ApplyFields(*stageSelect, {{"canvasGroup", "#group"}}, {.nodes = {{"group", &select}}});
-        scene.EndBatch();
-        content::ApplyFields(*title, {{"stageSelectUI", "#select"}}, {.nodes = {{"select", &select}}});
+        stageSelect = scene.FindFirst<StageSelectUI>();
         stageSelect->OnOpen.Add([this] { ++stageSelectOpened; });
         title->OnClose.Add([this] { ++titleClosed; });
         runtime.StepFrame(kFrame);
@@ -82,7 +74,7 @@ protected:
     TitleBackgroundController* backdrop = nullptr;
     EffectPlayer* feedback = nullptr;
     EffectPlayer* backdropEffect = nullptr;
-    CustomUI* stageSelect = nullptr;
+    StageSelectUI* stageSelect = nullptr;
     int stageSelectOpened = 0;
     int titleClosed = 0;
 };

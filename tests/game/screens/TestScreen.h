@@ -20,6 +20,7 @@ inline void LoadTestScreen(Runtime& runtime) {
     RegisterCoreAssets(runtime.GetAssets());
     RegisterOnlineComponents(runtime.Components());
     RegisterScreenComponents(runtime.Components());
+    RegisterScreenAssets(runtime.GetAssets());
     runtime.Components().Add<StageLoadProbe>("StageLoadProbe");
     std::ifstream file(SCREENS_SCENE);
     std::stringstream text;

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "sdk/services/LocalReviewClient.h"
+#include "tests/game/services/ScriptedReviewClient.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,6 @@
 
 namespace kl {
 namespace {
-
-// A review client that answers each call when the test says so, as the script gives.
-class ScriptedReviewClient final : public ReviewClient {
-public:
-    void RequestReviewFlow(std::function<void(const ReviewRequestResult&)> done) override {
-        ++requests;
-        pendingRequest = std::move(done);
-    }
-    void LaunchReviewFlow(const ReviewFlow& flow, std::function<void(ReviewErrorCode)> done) override {
-        launchedWith = flow.token;
-        pendingLaunch = std::move(done);
-    }
-    void Pump(double) override {}
-
-    void AnswerRequest(ReviewRequestResult result) { std::exchange(pendingRequest, nullptr)(result); }
-    void AnswerLaunch(ReviewErrorCode code) { std::exchange(pendingLaunch, nullptr)(code); }
-
-    int requests = 0;
-    std::optional<std::string> launchedWith;
-    std::function<void(const ReviewRequestResult&)> pendingRequest;
-    std::function<void(ReviewErrorCode)> pendingLaunch;
-};
 
 class Screen final : public Component {};
 
