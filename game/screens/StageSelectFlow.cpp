@@ -11,6 +11,7 @@
 #include "game/screens/RunResultScreen.h"
 #include "game/screens/StageSelectUI.h"
 #include "game/screens/StarCountDefinition.h"
+#include "game/screens/TitleBackgroundController.h"
 #include "game/stage/StageController.h"
 
 #include <algorithm>
@@ -132,6 +133,7 @@ Routine StageSelectUI::LoadStage(int stageIndex) {
     currentStageController_ = controller;
     controller->Init();
     WireStage(stageIndex, *controller);
+    if (titleBackgroundController != nullptr) titleBackgroundController->Stop();
     currentStage_ = stageIndex;
     Close();
     controller->StartStage();

@@ -18,6 +18,7 @@
 #include "game/screens/StageItem.h"
 #include "game/screens/StageSelectServices.h"
 #include "game/screens/StarCountDefinition.h"
+#include "game/screens/TitleBackgroundController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,7 @@ void StageSelectUI::Describe(content::Fields<StageSelectUI>& f) {
     f.Field("totalStages", &StageSelectUI::totalStages);
     f.Ref("stageRoot", &StageSelectUI::stageRoot);
     f.Ref("mainGameUI", &StageSelectUI::mainGameUI);
+    f.Ref("titleBackgroundController", &StageSelectUI::titleBackgroundController);
     f.Ref("resultUI", &StageSelectUI::resultUI);
     f.Ref("renameUI", &StageSelectUI::renameUI);
     f.Ref("stageItemContent", &StageSelectUI::stageItemContent);
@@ -89,6 +91,7 @@ void StageSelectUI::BuildStageItemPool() {
 void StageSelectUI::Open(bool skipTransition) {
     CustomUI::Open();
     ReleaseStage();
+    if (titleBackgroundController != nullptr) titleBackgroundController->Play();
     UpdateStarCount();
     UpdateStageItems();
     UpdateStarCountText();

@@ -43,6 +43,7 @@ class StageController;
 class StageItem;
 class StageSelectServices;
 class StarCountDefinition;
+class TitleBackgroundController;
 
 class StageSelectUI : public CustomUI, public StageLoadEvents {
 public:
@@ -123,6 +124,7 @@ private:
     int totalStages = 60;
     Node* stageRoot = nullptr;
     MainGameUI* mainGameUI = nullptr;
+    TitleBackgroundController* titleBackgroundController = nullptr;  // played on open, stopped for a stage
     RunResultScreen* resultUI = nullptr;
     RenameUI* renameUI = nullptr;
     // Screen: set in the content.

@@ -25,6 +25,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 // The start button's middle: canvas (0, -300) is screen pixel (270, 780).
 constexpr Vec2 kStartButton{270, 780};
+// The stage select's first stage button, top left of its grid.
+constexpr Vec2 kFirstStageButton{68, 200};
 
 Node* FindNamed(Node& node, std::string_view name) {
     if (node.Name() == name) return &node;
@@ -168,6 +170,21 @@ TEST_F(TitleSceneTest, TheBackdropRestartsItsEffectsOnlyAfterAStop) {
     backdrop->Play();
     EXPECT_TRUE(backdrop->GetNode().ActiveSelf());
     EXPECT_TRUE(backdropEffect->IsPlaying());
+}
+
+TEST_F(TitleSceneTest, TheBackdropHidesWhileAStageIsPlayedAndReturnsWithTheStageSelect) {
+    Settle();
+    ClickStart();
+    Settle();
+    Step(0.5f);  // the stage select's own fade-in
+    test_input::PushClick(kFirstStageButton);
+    Step(2);
+    ASSERT_NE(stageSelect->CurrentStage(), 0) << "the first stage has loaded";
+    EXPECT_FALSE(backdrop->IsPlaying());
+    EXPECT_FALSE(Named("Rope").ActiveInHierarchy()) << "the rope is hidden with it";
+    stageSelect->Open(true);
+    EXPECT_TRUE(backdrop->IsPlaying());
+    EXPECT_TRUE(backdropEffect->IsPlaying()) << "its effects start again";
 }
 
 TEST_F(TitleSceneTest, TheHookFollowsItsSwayingPointAndTheRopeSwings) {
