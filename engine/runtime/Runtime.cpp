@@ -21,8 +21,8 @@ Runtime::Runtime(RuntimeOptions options, std::filesystem::path storeFile) : stor
     RegisterInputComponents(components_);
     RegisterPhysicsComponents(components_);
     RegisterUiComponents(components_);
-    RegisterEffectsComponents(components_);
     RegisterAnimComponents(components_, assets_);
+    RegisterEffectsComponents(components_);
     assets_.RegisterLoader<Sprite>(&Sprite::Load);
     assets_.RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);
     platform_ = std::make_unique<Platform>(PlatformOptions{options.display, options.width, options.height});

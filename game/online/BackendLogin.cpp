@@ -32,6 +32,12 @@ std::optional<int> BackendLogin::EncodeTime(float time) {
     return static_cast<int>(product);
 }
 
+float BackendLogin::DecodeTime(int value) {
+    long long hundredths = value < 0 ? -static_cast<long long>(value) : value;
+    float seconds = static_cast<float>(hundredths) / 100.0f;
+    return seconds < kLongestTime ? seconds : kLongestTime;
+}
+
 void BackendLogin::OnCreate() {
     instance_ = this;
     SettleDisplayName();

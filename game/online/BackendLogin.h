@@ -44,6 +44,10 @@ public:
     // The leaderboard value of a time: seconds times -100 in single precision, truncated
     // toward zero; none outside the submission window.
     static std::optional<int> EncodeTime(float time);
+    // The time in seconds a leaderboard value stands for: |value| / 100. A value beyond any
+    // time that can be submitted (the most negative int among them, whose absolute value an
+    // int cannot hold) stands for the longest time, 999 s.
+    static float DecodeTime(int value);
 
 protected:
     void OnCreate() override;

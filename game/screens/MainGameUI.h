@@ -13,6 +13,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 #include "game/screens/CustomUI.h"
+#include "game/screens/ResultNeighbours.h"
 
 #include <functional>
 #include <memory>
@@ -34,7 +35,7 @@ class Slider;
 class Sprite;
 class StageController;
 
-class MainGameUI : public CustomUI {
+class MainGameUI : public CustomUI, public RunStars {
 public:
     static void Describe(content::Fields<MainGameUI>& f);
 
@@ -54,7 +55,7 @@ public:
     void Close() override;
 
     float TimerTime() const { return static_cast<float>(timerTime_); }
-    int GetStarCount() const { return currentStarCount_; }
+    int GetStarCount() override { return currentStarCount_; }
     bool IsTimerRunning() const { return isTimerRunning_; }
 
     void StartTutorial();

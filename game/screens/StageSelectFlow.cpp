@@ -8,7 +8,7 @@
 #include "engine/ui/ScreenGroup.h"
 #include "game/screens/MainGameUI.h"
 #include "game/screens/RenameUI.h"
-#include "game/screens/RunResultScreen.h"
+#include "game/screens/ResultUI.h"
 #include "game/screens/StageSelectUI.h"
 #include "game/screens/StarCountDefinition.h"
 #include "game/screens/TitleBackgroundController.h"
@@ -133,7 +133,6 @@ Routine StageSelectUI::LoadStage(int stageIndex) {
     currentStageController_ = controller;
     controller->Init();
     WireStage(stageIndex, *controller);
-    if (titleBackgroundController != nullptr) titleBackgroundController->Stop();
     currentStage_ = stageIndex;
     Close();
     controller->StartStage();
@@ -145,7 +144,7 @@ Routine StageSelectUI::LoadStage(int stageIndex) {
 // back on this screen, over whatever screen the load started from.
 void StageSelectUI::LoadFailed(int stage, const std::string& key, const std::string& why) {
     log::Error("Stage {} cannot be loaded from key \"{}\": {}; back to the stage-select screen", stage, key, why);
-    if (auto* result = dynamic_cast<CustomUI*>(resultUI)) result->Close();
+    if (resultUI != nullptr) resultUI->Close();
     OnStageEndLoading.Raise();
     Open(true);
 }
@@ -159,6 +158,7 @@ void StageSelectUI::WireStage(int stage, StageController& controller) {
     controller.OnForceQuit.Add([self, stage] {
         if (StageSelectUI* flow = self.Get()) flow->OnStageComplete(stage, false);
     });
+    if (titleBackgroundController != nullptr) titleBackgroundController->Stop();
 }
 
 void StageSelectUI::OnStageComplete(int stageIndex, bool success) {

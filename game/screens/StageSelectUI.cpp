@@ -14,7 +14,7 @@
 #include "game/core/ConfigManager.h"
 #include "game/screens/MainGameUI.h"
 #include "game/screens/RenameUI.h"
-#include "game/screens/RunResultScreen.h"
+#include "game/screens/ResultUI.h"
 #include "game/screens/StageItem.h"
 #include "game/screens/StageSelectServices.h"
 #include "game/screens/StarCountDefinition.h"
@@ -32,9 +32,9 @@ void StageSelectUI::Describe(content::Fields<StageSelectUI>& f) {
     f.Field("totalStages", &StageSelectUI::totalStages);
     f.Ref("stageRoot", &StageSelectUI::stageRoot);
     f.Ref("mainGameUI", &StageSelectUI::mainGameUI);
-    f.Ref("titleBackgroundController", &StageSelectUI::titleBackgroundController);
     f.Ref("resultUI", &StageSelectUI::resultUI);
     f.Ref("renameUI", &StageSelectUI::renameUI);
+    f.Ref("titleBackgroundController", &StageSelectUI::titleBackgroundController);
     f.Ref("stageItemContent", &StageSelectUI::stageItemContent);
     f.Asset("stageItemTemplate", &StageSelectUI::stageItemTemplate);
     f.Field("stageCountperPage", &StageSelectUI::stageCountperPage);
@@ -47,7 +47,6 @@ void StageSelectUI::Describe(content::Fields<StageSelectUI>& f) {
     f.Ref("demoInfoObj", &StageSelectUI::demoInfoObj);
     f.Ref("demoInfoText", &StageSelectUI::demoInfoText);
     f.Ref("services", &StageSelectUI::services);
-    f.Field("openOnFirstFrame", &StageSelectUI::openOnFirstFrame);
 }
 
 void StageSelectUI::OnFirstFrame() {
@@ -66,7 +65,6 @@ void StageSelectUI::OnFirstFrame() {
     BuildStageItemPool();
     ReadStageStars();
     CheckThresholdTable();
-    if (openOnFirstFrame) Open(false);
 }
 
 void StageSelectUI::BuildStageItemPool() {

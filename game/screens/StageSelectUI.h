@@ -21,6 +21,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
 #include "game/screens/CustomUI.h"
+#include "game/screens/ResultNeighbours.h"
 #include "game/screens/StageLoadEvents.h"
 
 #include <memory>
@@ -38,14 +39,14 @@ class Button;
 class Label;
 class MainGameUI;
 class RenameUI;
-class RunResultScreen;
+class ResultUI;
 class StageController;
 class StageItem;
 class StageSelectServices;
 class StarCountDefinition;
 class TitleBackgroundController;
 
-class StageSelectUI : public CustomUI, public StageLoadEvents {
+class StageSelectUI : public CustomUI, public StageLoadEvents, public StageFlow {
 public:
     static void Describe(content::Fields<StageSelectUI>& f);
 
@@ -63,9 +64,9 @@ public:
     Event<int, float, int> CompleteStageSuccessCallback;
 
     // Whether the stage after CurrentStage exists and is unlocked.
-    bool IsNextStageAvailable();
-    void EnterNextStage();
-    void RestartStage();
+    bool IsNextStageAvailable() override;
+    void EnterNextStage() override;
+    void RestartStage() override;
 
     int CurrentStage() const { return currentStage_; }
     int TotalStage() const { return totalStages; }
@@ -73,7 +74,7 @@ public:
     using CustomUI::Open;
     // Without `skipTransition` the screen fades in over `fadeDuration`, taking no pointer
     // input until the fade ends.
-    void Open(bool skipTransition);
+    void Open(bool skipTransition) override;
     // The group is hidden at once but keeps catching the pointer for `fadeDuration`.
     void Close() override;
 
@@ -124,9 +125,9 @@ private:
     int totalStages = 60;
     Node* stageRoot = nullptr;
     MainGameUI* mainGameUI = nullptr;
-    TitleBackgroundController* titleBackgroundController = nullptr;  // played on open, stopped for a stage
-    RunResultScreen* resultUI = nullptr;
+    ResultUI* resultUI = nullptr;
     RenameUI* renameUI = nullptr;
+    TitleBackgroundController* titleBackgroundController = nullptr;
     // Screen: set in the content.
     Node* stageItemContent = nullptr;
     std::shared_ptr<content::ContentTemplate> stageItemTemplate;
@@ -140,9 +141,6 @@ private:
     Node* demoInfoObj = nullptr;
     Label* demoInfoText = nullptr;
     StageSelectServices* services = nullptr;  // optional
-    // Opens the screen (with its fade) at the end of the first frame, for a scene in which
-    // no other screen leads here.
-    bool openOnFirstFrame = false;
 
     // Flow: run-time state.
     Weak<Node> stageInstance_;

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScreenGroup.h"
 #include "game/core/AudioManager.h"
-#include "game/screens/StageSelectUI.h"
+#include "game/screens/ResultNeighbours.h"
 #include "game/screens/TitleBackgroundController.h"
 
 namespace kl {

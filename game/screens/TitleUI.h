@@ -18,7 +18,7 @@ namespace kl {
 
 class AudioClip;
 class EffectPlayer;
-class StageSelectUI;
+class StageFlow;
 class TitleBackgroundController;
 
 class TitleUI : public CustomUI {
@@ -37,7 +37,7 @@ private:
     // Plays the effect with the pointer let through, then leaves for the stage select.
     Routine CloseTransition();
 
-    StageSelectUI* stageSelectUI = nullptr;
+    StageFlow* stageSelectUI = nullptr;
     TitleBackgroundController* titleBackgroundController = nullptr;
     EffectPlayer* enableFeedback = nullptr;
     std::shared_ptr<AudioClip> bgmClip;

@@ -45,6 +45,7 @@ protected:
         feedback = Named("OpenEffect").Get<EffectPlayer>();
         backdropEffect = Named("BackdropEffect").Get<EffectPlayer>();
         stageSelect = scene.FindFirst<StageSelectUI>();
+        if (stageSelect == nullptr) throw std::runtime_error("the shipped scene has no stage-select screen");
         stageSelect->OnOpen.Add([this] { ++stageSelectOpened; });
         title->OnClose.Add([this] { ++titleClosed; });
         runtime.StepFrame(kFrame);
@@ -54,6 +55,11 @@ protected:
         for (int i = 0; i < runtime.GetScene().RootCount(); ++i)
             if (Node* found = FindNamed(runtime.GetScene().Root(i), name)) return *found;
         throw std::runtime_error("the scene has no node " + std::string(name));
+    }
+    // A node of the backdrop, which a stage's nodes of the same name never shadow.
+    Node& OfBackdrop(std::string_view name) {
+        if (Node* found = FindNamed(backdrop->GetNode(), name)) return *found;
+        throw std::runtime_error("the backdrop has no node " + std::string(name));
     }
     void Step(float seconds) { runtime.StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
     void ClickStart() {
@@ -181,16 +187,16 @@ TEST_F(TitleSceneTest, TheBackdropHidesWhileAStageIsPlayedAndReturnsWithTheStage
     Step(2);
     ASSERT_NE(stageSelect->CurrentStage(), 0) << "the first stage has loaded";
     EXPECT_FALSE(backdrop->IsPlaying());
-    EXPECT_FALSE(Named("Rope").ActiveInHierarchy()) << "the rope is hidden with it";
+    EXPECT_FALSE(OfBackdrop("Rope").ActiveInHierarchy()) << "the rope is hidden with it";
     stageSelect->Open(true);
     EXPECT_TRUE(backdrop->IsPlaying());
     EXPECT_TRUE(backdropEffect->IsPlaying()) << "its effects start again";
 }
 
 TEST_F(TitleSceneTest, TheHookFollowsItsSwayingPointAndTheRopeSwings) {
-    Node& hook = Named("Hook");
-    Node& follow = Named("FollowPoint");
-    Node& man = *Named("Rope").FindChild("Man");
+    Node& hook = OfBackdrop("Hook");
+    Node& follow = OfBackdrop("FollowPoint");
+    Node& man = *OfBackdrop("Rope").FindChild("Man");
     EXPECT_EQ(backdrop->SnapshotSize(), 12);
     float manStart = man.Position().x;
     for (int i = 0; i < 60; ++i) {

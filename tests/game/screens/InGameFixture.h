@@ -85,7 +85,7 @@ protected:
         ScriptedInGameServices::news = "Six new stages!";
         std::string block = SceneBlock("inGameScreen");
         ReplaceAll(block, "\"InGameServicesLink\"", "\"ScriptedInGameServices\"");
-        // The block alone cannot reach the rename dialog of the rest of the scene.
+        // The game's rename dialog is a block of its own; the test screen has its own.
         ReplaceAll(block, "\"renameUI\":\"#renameUI\"", "\"renameUI\":null");
         content::Loader loader(runtime.Components(), &runtime.GetAssets());
         auto screen = loader.Parse(block, "scene.json");
