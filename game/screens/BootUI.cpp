@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/ConfigManager.h"
 #include "game/screens/FadeTextureStream.h"
+#include "game/screens/TitleUI.h"
 
 namespace kl {
 
@@ -30,7 +31,11 @@ Routine BootUI::BootProcess() {
         auto playing = [splash] { return splash->IsPlaying(); };
         co_await WaitWhile(playing);
     }
-    if (titleUI != nullptr) titleUI->Open();
+    // The title fades in over its own transition; any other screen simply opens.
+    if (auto* title = dynamic_cast<TitleUI*>(titleUI))
+        title->Open(false);
+    else if (titleUI != nullptr)
+        titleUI->Open();
     Close();
 }
 

@@ -163,6 +163,8 @@ Routine ResultUI::InitLeaderboardProcess() {
 void ResultUI::OnUpdatePlayerSuccess(const StatisticsResult&) { updatePlayerSuccess = true; }
 
 void ResultUI::OnGetLeaderboard(const LeaderboardResult& result) {
+    // The late answer to an earlier opening's fetch, for another stage, is not this one's.
+    if (!result.statisticName.empty() && result.statisticName != BackendLogin::StatisticName(stage)) return;
     getLeaderboard = true;
     currentPage = 1;
     int rows = static_cast<int>(result.entries.size());

@@ -8,7 +8,8 @@
 // routine, covers the whole of it: the wait for the submission's confirmation, the 1 s
 // pause after it, the flag atlas load and the wait for the leaderboard. An unconfirmed
 // submission fetches nothing. The routine subscribes to each backend event just before its
-// request and unsubscribes after its wait, so an answer that comes later changes nothing.
+// request and unsubscribes after its wait, so an answer that comes later changes nothing;
+// a leaderboard of another stage, answering an earlier opening, is not taken either.
 //
 // Times outside (0, 999) s show as 999 and are not submitted. Leaderboard rows come from
 // the backend and are checked: a name is cut to a display name's length with control

@@ -35,7 +35,6 @@
 #include "game/screens/StageLoadEvents.h"
 #include "game/screens/SystemUI.h"
 #include "game/screens/TitleBackgroundController.h"
-#include "game/screens/TitleOpener.h"
 #include "game/screens/TitleUI.h"
 
 namespace kl {
@@ -137,7 +136,6 @@ void TitleBackgroundController::Describe(content::Fields<TitleBackgroundControll
     f.Ref("canvasGroup", &TitleBackgroundController::canvasGroup);
 }
 
-void TitleOpener::Describe(content::Fields<TitleOpener>& f) { f.Ref("title", &TitleOpener::title); }
 
 void BackdropSway::Describe(content::Fields<BackdropSway>& f) {
     f.Field("offset", &BackdropSway::offset);
@@ -158,7 +156,6 @@ void RegisterScreenComponents(content::Registry& registry) {
     registry.Add<TitleUI>("TitleUI");
     registry.Add<TitleBackgroundController>("TitleBackgroundController");
     registry.Add<BackdropSway>("BackdropSway");
-    registry.Add<TitleOpener>("TitleOpener");
     content::Handlers::Add<CustomUI>("CustomUI.Open", &CustomUI::Open);
     content::Handlers::Add<CustomUI>("CustomUI.Close", &CustomUI::Close);
     content::Handlers::Add<SystemUI>("SystemUI.OnClickDialogYesNoButtonYes", &SystemUI::OnClickDialogYesNoButtonYes);

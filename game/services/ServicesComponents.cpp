@@ -5,6 +5,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/InGameServicesLink.h"
 #include "game/services/PlaceholderAdverts.h"
+#include "game/services/StageSelectServicesLink.h"
 #include "game/services/WebAdManager.h"
 
 namespace kl {
@@ -15,6 +16,7 @@ void RegisterServicesComponents(content::Registry& registry) {
     registry.Add<WebAdManager>("WebAdManager");
     registry.Add<InGameServicesLink>("InGameServicesLink");
     registry.Add<PlaceholderAdverts>("PlaceholderAdverts");
+    registry.Add<StageSelectServicesLink>("StageSelectServicesLink");
 }
 
 }  // namespace kl

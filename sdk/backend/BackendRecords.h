@@ -71,6 +71,9 @@ struct LeaderboardEntry {
 };
 struct LeaderboardResult {
     std::vector<LeaderboardEntry> entries;  // highest value first
+    // The statistic the entries rank, as the request named it, so that a late answer can
+    // be told from the one awaited; empty from a client that does not say.
+    std::string statisticName;
 };
 
 }  // namespace kl

@@ -273,6 +273,7 @@ auto LocalGameBackend::ServeLeaderboard(const LeaderboardRequest& request)
     if (auto problem = VersionProblem(op, request.version)) return *problem;
 
     LeaderboardResult result;
+    result.statisticName = request.statisticName;
     int position = request.startPosition;
     for (auto& score :
          database_->Ranking(request.statisticName, request.startPosition, request.maxEntries)) {

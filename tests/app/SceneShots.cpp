@@ -1,9 +1,12 @@
 // Not a test: boots the shipped scene headless and saves pictures of it at given frames
 // (60 a second), to look at what a player sees.
-//   scene_shots OUT_PREFIX FRAME...   writes OUT_PREFIX-FRAME.png for each frame
+//   scene_shots OUT_PREFIX STEP...   a frame number writes OUT_PREFIX-FRAME.png at that frame;
+//                                    click:X,Y clicks screen pixel (X, Y) there first
 #include "engine/render/Renderer.h"
 #include "game/boot/Boot.h"
+#include "tests/support/SdlEvents.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -18,7 +21,14 @@ int main(int argc, char** argv) {
     kl::Runtime& runtime = boot.GetRuntime();
     int stepped = 0;
     for (int i = 2; i < argc; ++i) {
-        int frame = std::atoi(argv[i]);
+        std::string step = argv[i];
+        if (step.rfind("click:", 0) == 0) {
+            float x = 0, y = 0;
+            if (std::sscanf(step.c_str(), "click:%f,%f", &x, &y) != 2) return 2;
+            kl::test_input::PushClick({x, y});
+            continue;
+        }
+        int frame = std::atoi(step.c_str());
         runtime.StepFrames(frame - stepped);
         stepped = frame;
         std::string file = std::string(argv[1]) + "-" + std::to_string(frame) + ".png";

@@ -4,12 +4,10 @@
 // after it was stopped; the rope's hook stays on its follow point.
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/content/ApplyFields.h"
 #include "engine/effects/EffectPlayer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScreenGroup.h"
 #include "game/boot/Boot.h"
-#include "game/screens/BootUI.h"
 #include "game/screens/StageSelectUI.h"
 #include "game/screens/TitleBackgroundController.h"
 #include "game/screens/TitleUI.h"
@@ -27,6 +25,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 // The start button's middle: canvas (0, -300) is screen pixel (270, 780).
 constexpr Vec2 kStartButton{270, 780};
+// The stage select's first stage button, top left of its grid.
+constexpr Vec2 kFirstStageButton{68, 200};
 
 Node* FindNamed(Node& node, std::string_view name) {
     if (node.Name() == name) return &node;
@@ -40,8 +40,6 @@ protected:
     TitleSceneTest() {
         if (!boot.LoadScene()) throw std::runtime_error("the shipped scene does not load");
         Scene& scene = runtime.GetScene();
-        // The boot screen and its splash come first in the game; these tests begin past them.
-        if (BootUI* splash = scene.FindFirst<BootUI>()) splash->GetNode().SetActive(false);
         title = scene.FindFirst<TitleUI>();
         backdrop = scene.FindFirst<TitleBackgroundController>();
         feedback = Named("OpenEffect").Get<EffectPlayer>();
@@ -50,13 +48,20 @@ protected:
         if (stageSelect == nullptr) throw std::runtime_error("the shipped scene has no stage-select screen");
         stageSelect->OnOpen.Add([this] { ++stageSelectOpened; });
         title->OnClose.Add([this] { ++titleClosed; });
-        runtime.StepFrame(kFrame);
+        // The boot screen and its splash come first in the game; these tests begin on the
+        // frame the boot screen hands over to the title.
+        for (int frame = 0; frame < 60 * 15 && title->Group()->Alpha() == 0; ++frame) runtime.StepFrame(kFrame);
     }
 
     Node& Named(std::string_view name) {
         for (int i = 0; i < runtime.GetScene().RootCount(); ++i)
             if (Node* found = FindNamed(runtime.GetScene().Root(i), name)) return *found;
         throw std::runtime_error("the scene has no node " + std::string(name));
+    }
+    // A node of the backdrop, which a stage's nodes of the same name never shadow.
+    Node& OfBackdrop(std::string_view name) {
+        if (Node* found = FindNamed(backdrop->GetNode(), name)) return *found;
+        throw std::runtime_error("the backdrop has no node " + std::string(name));
     }
     void Step(float seconds) { runtime.StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
     void ClickStart() {
@@ -175,10 +180,25 @@ TEST_F(TitleSceneTest, TheBackdropRestartsItsEffectsOnlyAfterAStop) {
     EXPECT_TRUE(backdropEffect->IsPlaying());
 }
 
+TEST_F(TitleSceneTest, TheBackdropHidesWhileAStageIsPlayedAndReturnsWithTheStageSelect) {
+    Settle();
+    ClickStart();
+    Settle();
+    Step(0.5f);  // the stage select's own fade-in
+    test_input::PushClick(kFirstStageButton);
+    Step(2);
+    ASSERT_NE(stageSelect->CurrentStage(), 0) << "the first stage has loaded";
+    EXPECT_FALSE(backdrop->IsPlaying());
+    EXPECT_FALSE(OfBackdrop("Rope").ActiveInHierarchy()) << "the rope is hidden with it";
+    stageSelect->Open(true);
+    EXPECT_TRUE(backdrop->IsPlaying());
+    EXPECT_TRUE(backdropEffect->IsPlaying()) << "its effects start again";
+}
+
 TEST_F(TitleSceneTest, TheHookFollowsItsSwayingPointAndTheRopeSwings) {
-    Node& hook = Named("Hook");
-    Node& follow = Named("FollowPoint");
-    Node& man = *Named("Rope").FindChild("Man");
+    Node& hook = OfBackdrop("Hook");
+    Node& follow = OfBackdrop("FollowPoint");
+    Node& man = *OfBackdrop("Rope").FindChild("Man");
     EXPECT_EQ(backdrop->SnapshotSize(), 12);
     float manStart = man.Position().x;
     for (int i = 0; i < 60; ++i) {

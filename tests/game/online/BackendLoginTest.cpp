@@ -270,7 +270,8 @@ TEST_F(BackendLoginTest, AnEmptyLeaderboardIsStillPassedOn) {
 TEST_F(BackendLoginTest, TheLeaderboardIsPassedOnUnchanged) {
     BackendLogin& login = CreateSignedIn();
     LeaderboardResult sent{{LeaderboardEntry{0, "Bob", -999, {"p2", "Bob", {PlayerLocation{"FR"}}}},
-                            LeaderboardEntry{1, "Alice", -1234, {"p1", "Alice", {}}}}};
+                            LeaderboardEntry{1, "Alice", -1234, {"p1", "Alice", {}}}},
+                           "StageCompletionTime_3"};
     const LeaderboardResult* heard = nullptr;
     login.OnGetLeaderboardCallback.Add([&](const LeaderboardResult& result) { heard = &result; });
     login.GetLeaderboard(3);

@@ -324,6 +324,18 @@ TEST_F(ResultUITest, RestartRaisesItsEventFirstAndClosesAfter300Ms) {
     EXPECT_EQ(probe->journal, (std::vector<std::string>{"OnClickRestartCallback", "RestartStage", "Close"}));
 }
 
+TEST_F(ResultUITest, ThePausedGameHoldsTheCloseAndTheBudget) {
+    Open(2, true, 12.5f);
+    runtime.GetClock().SetTimeScale(0);
+    Click(kRestart);
+    Frames(100);
+    EXPECT_EQ(Group().Alpha(), 1);
+    EXPECT_TRUE(Shown("resultLoading"));  // ten seconds of real time, none of game time
+    runtime.GetClock().SetTimeScale(1);
+    Frames(4);
+    EXPECT_EQ(Group().Alpha(), 0);
+}
+
 TEST_F(ResultUITest, StageSelectRaisesItsEventThenClosesThenOpensTheStageSelectAtOnce) {
     Open(2, false, 3);
     Click(kStageSelect);
@@ -346,6 +358,24 @@ TEST_F(ResultUITest, ClosingWhileWaitingStopsEverythingAndLaterAnswersChangeNoth
     Frames(2);
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(PageLine(), "0 / 0");
+}
+
+TEST_F(ResultUITest, AnEarlierOpeningsBoardOfAnotherStageIsNotTakenForThisOne) {
+    Open(2, false, 3);
+    Frames(2);
+    Click(kStageSelect);
+    Open(3, false, 4);
+    Frames(2);
+    ASSERT_EQ(client.leaderboards.size(), 2u);
+    LeaderboardResult late = Board(5);
+    late.statisticName = "StageCompletionTime_2";
+    client.leaderboards[0].succeed(late);
+    EXPECT_EQ(PageLine(), "0 / 0");
+    EXPECT_TRUE(screen->LeaderboardInfos().empty());
+    LeaderboardResult awaited = Board(2);
+    awaited.statisticName = "StageCompletionTime_3";
+    client.leaderboards[1].succeed(awaited);
+    EXPECT_EQ(Ranks(), RankRange(1, 2));
 }
 
 TEST_F(ResultUITest, ClosingDestroysTheRowsAndKeepsThePageLine) {

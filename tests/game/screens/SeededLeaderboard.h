@@ -36,8 +36,8 @@ inline void SeedLeaderboard(const std::filesystem::path& folder, int stage, cons
 // Twelve players from six countries, 9.80 s to 26.30 s.
 inline std::vector<SeededPlayer> TwelvePlayers() {
     const char* countries[] = {"JP", "DE", "BR", "US", "KR", "GB"};
-    const char* names[] = {"Hana", "Lukas", "Beatriz", "Mia", "Jiwoo", "Oliver",
-                           "Sora", "Greta", "Caio", "Ethan", "Minji", "Amelia"};
+    const char* names[] = {"Hana", "Lukas", "Beatriz", "Mia", "Bartholomew Featherstone", "Oliver",
+                           "Wolfeschlegelsteinhausen", "Greta", "Caio", "Ethan", "Minji", "Amelia"};
     std::vector<SeededPlayer> players;
     for (int i = 0; i < 12; ++i) {
         players.push_back({"device-" + std::to_string(i), names[i], countries[i % 6], 9.8f + 1.5f * static_cast<float>((i * 5) % 12)});

@@ -251,6 +251,7 @@ TEST_F(LocalGameBackendTest, LeaderboardRanksBestFirstAndKeepsEachPlayersBest) {
         Submit("StageCompletionTime_3", run.value);
     }
     LeaderboardResult board = Fetch("StageCompletionTime_3");
+    EXPECT_EQ(board.statisticName, "StageCompletionTime_3");
     ASSERT_EQ(board.entries.size(), 3u);
     EXPECT_EQ(board.entries[0].displayName, "Bob");
     EXPECT_EQ(board.entries[0].value, -999);
