@@ -5,56 +5,90 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace kl {
 namespace {
 
-// The shared libraries the headers were built against, named at configure time.
-const std::vector<std::string>& BuiltAgainst() {
-    static const std::vector<std::string> files = {KITLINE_AVUTIL_LIBRARY, KITLINE_SWRESAMPLE_LIBRARY,
-                                                   KITLINE_SWSCALE_LIBRARY, KITLINE_AVCODEC_LIBRARY,
-                                                   KITLINE_AVFORMAT_LIBRARY};
-    return files;
-}
+// One shared library being bound. Each function is looked up only in the library that
+// has it: a missed lookup sets SDL's error, whose buffer a worker thread would leave behind.
+class Binder {
+public:
+    Binder(void* object, const std::string& file) : object_(object), file_(file) {}
 
-// Looks `name` up in every opened library: each function lives in one of them.
-template <typename Function>
-bool Bind(const std::vector<void*>& objects, const char* name, Function& slot, std::string& missing) {
-    for (void* object : objects) {
-        // SDL logs nothing here but sets its error, which a later lookup may overwrite.
-        slot = reinterpret_cast<Function>(SDL_LoadFunction(object, name));
-        if (slot != nullptr) return true;
+    template <typename Function>
+    void operator()(const char* name, Function& slot) {
+        if (!missing_.empty()) return;
+        slot = reinterpret_cast<Function>(SDL_LoadFunction(object_, name));
+        if (slot == nullptr) missing_ = name;
     }
-    missing = name;
-    return false;
+    // Empty when every function was found.
+    std::string Error() const { return missing_.empty() ? "" : file_ + " has no function " + missing_; }
+
+private:
+    void* object_;
+    const std::string& file_;
+    std::string missing_;
+};
+
+// The name as text and the slot of the same name.
+#define KL_BIND(function) bind(#function, av.function)
+
+std::string BindAvutil(void* object, const std::string& file, AvLibrary& av) {
+    Binder bind(object, file);
+    KL_BIND(av_log_set_level);
+    KL_BIND(av_strerror);
+    KL_BIND(av_channel_layout_default);
+    KL_BIND(av_channel_layout_uninit);
+    KL_BIND(av_frame_alloc);
+    KL_BIND(av_frame_free);
+    KL_BIND(av_frame_unref);
+    return bind.Error();
 }
 
-#define KL_BIND(function) Bind(objects, #function, av.function, missing)
+std::string BindSwresample(void* object, const std::string& file, AvLibrary& av) {
+    Binder bind(object, file);
+    KL_BIND(swr_alloc_set_opts2);
+    KL_BIND(swr_init);
+    KL_BIND(swr_get_out_samples);
+    KL_BIND(swr_convert);
+    KL_BIND(swr_free);
+    return bind.Error();
+}
 
-bool BindAll(const std::vector<void*>& objects, AvLibrary& av, std::string& missing) {
-    return KL_BIND(av_log_set_level) && KL_BIND(av_strerror) && KL_BIND(av_channel_layout_default) &&
-           KL_BIND(av_channel_layout_uninit) && KL_BIND(av_frame_alloc) && KL_BIND(av_frame_free) &&
-           KL_BIND(av_frame_unref) && KL_BIND(av_packet_alloc) && KL_BIND(av_packet_free) &&
-           KL_BIND(av_packet_unref) && KL_BIND(avcodec_alloc_context3) && KL_BIND(avcodec_free_context) &&
-           KL_BIND(avcodec_parameters_to_context) && KL_BIND(avcodec_open2) && KL_BIND(avcodec_send_packet) &&
-           KL_BIND(avcodec_receive_frame) && KL_BIND(avformat_open_input) && KL_BIND(avformat_find_stream_info) &&
-           KL_BIND(avformat_close_input) && KL_BIND(av_find_best_stream) && KL_BIND(av_read_frame) &&
-           KL_BIND(sws_getCachedContext) && KL_BIND(sws_scale) && KL_BIND(sws_freeContext) &&
-           KL_BIND(swr_alloc_set_opts2) && KL_BIND(swr_init) && KL_BIND(swr_get_out_samples) &&
-           KL_BIND(swr_convert) && KL_BIND(swr_free);
+std::string BindSwscale(void* object, const std::string& file, AvLibrary& av) {
+    Binder bind(object, file);
+    KL_BIND(sws_getCachedContext);
+    KL_BIND(sws_scale);
+    KL_BIND(sws_freeContext);
+    return bind.Error();
+}
+
+std::string BindAvcodec(void* object, const std::string& file, AvLibrary& av) {
+    Binder bind(object, file);
+    KL_BIND(av_packet_alloc);
+    KL_BIND(av_packet_free);
+    KL_BIND(av_packet_unref);
+    KL_BIND(avcodec_alloc_context3);
+    KL_BIND(avcodec_free_context);
+    KL_BIND(avcodec_parameters_to_context);
+    KL_BIND(avcodec_open2);
+    KL_BIND(avcodec_send_packet);
+    KL_BIND(avcodec_receive_frame);
+    return bind.Error();
+}
+
+std::string BindAvformat(void* object, const std::string& file, AvLibrary& av) {
+    Binder bind(object, file);
+    KL_BIND(avformat_open_input);
+    KL_BIND(avformat_find_stream_info);
+    KL_BIND(avformat_close_input);
+    KL_BIND(av_find_best_stream);
+    KL_BIND(av_read_frame);
+    return bind.Error();
 }
 
 #undef KL_BIND
-
-void Unload(const std::vector<void*>& objects) {
-    for (void* object : objects) SDL_UnloadObject(object);
-}
-
-std::string Joined(const std::vector<std::string>& files) {
-    std::string text;
-    for (const std::string& file : files) text += (text.empty() ? "" : ", ") + file;
-    return text;
-}
 
 struct Loaded {
     std::optional<AvLibrary> library;
@@ -63,7 +97,7 @@ struct Loaded {
 
 Loaded LoadOnce() {
     Loaded loaded;
-    loaded.library = AvLibrary::Open(BuiltAgainst(), loaded.error);
+    loaded.library = AvLibrary::Open(AvLibrary::BuiltAgainst(), loaded.error);
     if (!loaded.library) {
         log::Error("Video: FFmpeg is not available, no clip can play: {}", loaded.error);
         return loaded;
@@ -75,23 +109,23 @@ Loaded LoadOnce() {
 
 }  // namespace
 
-std::optional<AvLibrary> AvLibrary::Open(const std::vector<std::string>& files, std::string& error) {
-    std::vector<void*> objects;
-    for (const std::string& file : files) {
-        void* object = SDL_LoadObject(file.c_str());
-        if (object == nullptr) {
-            error = file + " could not be loaded: " + SDL_GetError();
-            Unload(objects);
-            return std::nullopt;
-        }
-        objects.push_back(object);
-    }
+AvFiles AvLibrary::BuiltAgainst() {
+    return {KITLINE_AVUTIL_LIBRARY, KITLINE_SWRESAMPLE_LIBRARY, KITLINE_SWSCALE_LIBRARY, KITLINE_AVCODEC_LIBRARY,
+            KITLINE_AVFORMAT_LIBRARY};
+}
+
+std::optional<AvLibrary> AvLibrary::Open(const AvFiles& files, std::string& error) {
+    using BindFunctions = std::string (*)(void*, const std::string&, AvLibrary&);
+    const std::pair<const std::string*, BindFunctions> libraries[] = {
+        {&files.avutil, &BindAvutil},   {&files.swresample, &BindSwresample}, {&files.swscale, &BindSwscale},
+        {&files.avcodec, &BindAvcodec}, {&files.avformat, &BindAvformat}};
+    // What loaded stays loaded, even when a later library fails: unloading FFmpeg would
+    // strand what its codecs' libraries allocate as they load.
     AvLibrary av;
-    std::string missing;
-    if (!BindAll(objects, av, missing)) {
-        error = "no function " + missing + " in " + Joined(files);
-        Unload(objects);
-        return std::nullopt;
+    for (const auto& [file, bind] : libraries) {
+        void* object = SDL_LoadObject(file->c_str());
+        error = object == nullptr ? *file + " could not be loaded: " + SDL_GetError() : bind(object, *file, av);
+        if (!error.empty()) return std::nullopt;
     }
     // Kept loaded until the process ends: a decoder may be destroyed as late as that.
     return av;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace kl {
 namespace {
@@ -21,26 +20,32 @@ TEST(AvLibraryTest, TheLibrariesBuiltAgainstLoadWithEveryFunction) {
     EXPECT_STRNE(text, "");
 }
 
+// The libraries built against, with one of them replaced by `file`.
 struct Unloadable {
-    std::vector<std::string> files;
+    std::string AvFiles::*library;
+    std::string file;
     std::string named;  // what the error must name
 };
 
 class AvLibraryOpenTest : public testing::TestWithParam<Unloadable> {};
 
 TEST_P(AvLibraryOpenTest, FailsWithAnErrorNamingWhatIsMissing) {
+    AvFiles files = AvLibrary::BuiltAgainst();
+    files.*GetParam().library = GetParam().file;
     std::string error;
-    EXPECT_FALSE(AvLibrary::Open(GetParam().files, error).has_value());
+    EXPECT_FALSE(AvLibrary::Open(files, error).has_value());
     EXPECT_NE(error.find(GetParam().named), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AvLibraryOpenTest,
-                         testing::Values(
-                             // A library that is not installed, after one that is.
-                             Unloadable{{"libSDL2-2.0.so.0", "libkitline-absent.so.59"}, "libkitline-absent.so.59"},
-                             // A library that loads but is not FFmpeg: the first function missing.
-                             Unloadable{{"libSDL2-2.0.so.0"}, "av_log_set_level"},
-                             Unloadable{{}, "av_log_set_level"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AvLibraryOpenTest,
+    testing::Values(
+        // Not installed: the first library and the last, after the others loaded.
+        Unloadable{&AvFiles::avutil, "libkitline-absent.so.57", "libkitline-absent.so.57 could not be loaded"},
+        Unloadable{&AvFiles::avformat, "libkitline-absent.so.59", "libkitline-absent.so.59 could not be loaded"},
+        // Loads but is not the library asked for: its first function is missing.
+        Unloadable{&AvFiles::avutil, "libSDL2-2.0.so.0", "libSDL2-2.0.so.0 has no function av_log_set_level"},
+        Unloadable{&AvFiles::swscale, "libSDL2-2.0.so.0", "libSDL2-2.0.so.0 has no function sws_getCachedContext"}));
 
 }  // namespace
 }  // namespace kl
