@@ -2,10 +2,6 @@
 
 #include "engine/video/MediaInput.h"
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
 
 #include <algorithm>
 #include <memory>
@@ -14,7 +10,7 @@ namespace kl {
 namespace {
 
 struct ResamplerFreer {
-    void operator()(SwrContext* context) const { swr_free(&context); }
+    void operator()(SwrContext* context) const { Av().swr_free(&context); }
 };
 using Resampler = std::unique_ptr<SwrContext, ResamplerFreer>;
 
@@ -22,35 +18,35 @@ using Resampler = std::unique_ptr<SwrContext, ResamplerFreer>;
 // has decoded something.
 Resampler MakeResampler(AVFrame& frame, AudioFormat sound) {
     AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, sound.channels);
+    Av().av_channel_layout_default(&outLayout, sound.channels);
     SwrContext* raw = nullptr;
-    int code = swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, sound.rate, &frame.ch_layout,
+    int code = Av().swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, sound.rate, &frame.ch_layout,
                                    static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&outLayout);
+    Av().av_channel_layout_uninit(&outLayout);
     Resampler resampler(raw);
-    if (code < 0 || swr_init(resampler.get()) < 0) return nullptr;
+    if (code < 0 || Av().swr_init(resampler.get()) < 0) return nullptr;
     return resampler;
 }
 
 // Appends what the resampler gives for `frame` (null: what it still holds) to `samples`.
 void Convert(SwrContext& resampler, const AVFrame* frame, AudioFormat sound, std::vector<std::int16_t>& samples) {
     int inCount = frame != nullptr ? frame->nb_samples : 0;
-    int room = swr_get_out_samples(&resampler, inCount);
+    int room = Av().swr_get_out_samples(&resampler, inCount);
     if (room <= 0) return;
     std::size_t start = samples.size();
     samples.resize(start + static_cast<std::size_t>(room * sound.channels));
     auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + start);
-    int made = swr_convert(&resampler, &out, room, frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
-                           inCount);
+    const auto** in = frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr;
+    int made = Av().swr_convert(&resampler, &out, room, in, inCount);
     samples.resize(start + static_cast<std::size_t>(std::max(made, 0) * sound.channels));
 }
 
 void DrainAudio(AVCodecContext& codec, AVFrame& frame, Resampler& resampler, AudioFormat sound,
                 std::vector<std::int16_t>& samples) {
-    while (avcodec_receive_frame(&codec, &frame) >= 0) {
+    while (Av().avcodec_receive_frame(&codec, &frame) >= 0) {
         if (!resampler) resampler = MakeResampler(frame, sound);
         if (resampler) Convert(*resampler, &frame, sound, samples);
-        av_frame_unref(&frame);
+        Av().av_frame_unref(&frame);
     }
 }
 
@@ -83,21 +79,21 @@ bool ScanClip(const std::filesystem::path& file, AudioFormat sound, ClipScan& ou
     if (sound.Wanted()) audio = media::OpenStream(*format, AVMEDIA_TYPE_AUDIO, audioError);
     Resampler resampler;
 
-    media::Packet packet(av_packet_alloc());
-    media::Frame frame(av_frame_alloc());
+    media::Packet packet(Av().av_packet_alloc());
+    media::Frame frame(Av().av_frame_alloc());
     int videoPackets = 0;
-    while (av_read_frame(format.get(), packet.get()) >= 0) {
+    while (Av().av_read_frame(format.get(), packet.get()) >= 0) {
         if (packet->stream_index == video.index) {
             ++videoPackets;
             out.videoLength = std::max(out.videoLength, PacketEnd(*packet, *format->streams[video.index]));
         } else if (audio.codec && packet->stream_index == audio.index) {
-            if (avcodec_send_packet(audio.codec.get(), packet.get()) >= 0)
+            if (Av().avcodec_send_packet(audio.codec.get(), packet.get()) >= 0)
                 DrainAudio(*audio.codec, *frame, resampler, sound, out.samples);
         }
-        av_packet_unref(packet.get());
+        Av().av_packet_unref(packet.get());
     }
     if (audio.codec) {
-        avcodec_send_packet(audio.codec.get(), nullptr);
+        Av().avcodec_send_packet(audio.codec.get(), nullptr);
         DrainAudio(*audio.codec, *frame, resampler, sound, out.samples);
     }
     if (resampler) Convert(*resampler, nullptr, sound, out.samples);

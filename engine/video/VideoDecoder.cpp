@@ -2,9 +2,6 @@
 
 #include "engine/video/MediaInput.h"
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
 
 #include <memory>
 
@@ -17,7 +14,7 @@ constexpr int kRowAlignment = 64;
 int PaddedPitch(int width) { return (width * 4 + kRowAlignment - 1) / kRowAlignment * kRowAlignment; }
 
 struct ScalerFreer {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
+    void operator()(SwsContext* context) const { Av().sws_freeContext(context); }
 };
 
 double PictureTime(const AVFrame& frame, const AVStream& stream) {
@@ -143,14 +140,14 @@ bool VideoDecoder::Decode(std::stop_token stop) {
     }
     const AVStream& stream = *format->streams[video.index];
     std::unique_ptr<SwsContext, ScalerFreer> scaler;
-    media::Packet packet(av_packet_alloc());
-    media::Frame frame(av_frame_alloc());
+    media::Packet packet(Av().av_packet_alloc());
+    media::Frame frame(Av().av_frame_alloc());
     int pictures = 0;
 
     // Converts and queues every picture the decoder has ready; false when told to stop.
     auto drain = [&]() {
-        while (avcodec_receive_frame(video.codec.get(), frame.get()) >= 0) {
-            SwsContext* cached = sws_getCachedContext(
+        while (Av().avcodec_receive_frame(video.codec.get(), frame.get()) >= 0) {
+            SwsContext* cached = Av().sws_getCachedContext(
                 scaler.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), width_,
                 height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
             scaler.reset(cached);
@@ -161,8 +158,8 @@ bool VideoDecoder::Decode(std::stop_token stop) {
             picture.pixels.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height_) + kRowAlignment);
             std::uint8_t* planes[1] = {picture.pixels.data()};
             int pitches[1] = {pitch};
-            sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, pitches);
-            av_frame_unref(frame.get());
+            Av().sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, pitches);
+            Av().av_frame_unref(frame.get());
             ++pictures;
             if (!Push(stop, std::move(picture))) return false;
         }
@@ -170,13 +167,13 @@ bool VideoDecoder::Decode(std::stop_token stop) {
     };
 
     bool going = true;
-    while (going && !stop.stop_requested() && av_read_frame(format.get(), packet.get()) >= 0) {
-        if (packet->stream_index == video.index && avcodec_send_packet(video.codec.get(), packet.get()) >= 0)
+    while (going && !stop.stop_requested() && Av().av_read_frame(format.get(), packet.get()) >= 0) {
+        if (packet->stream_index == video.index && Av().avcodec_send_packet(video.codec.get(), packet.get()) >= 0)
             going = drain();
-        av_packet_unref(packet.get());
+        Av().av_packet_unref(packet.get());
     }
     if (going && !stop.stop_requested()) {
-        avcodec_send_packet(video.codec.get(), nullptr);
+        Av().avcodec_send_packet(video.codec.get(), nullptr);
         going = drain();
     }
     if (!going || stop.stop_requested()) return false;
