@@ -35,8 +35,9 @@ std::filesystem::path AnalyticsEventFile::RotatedFile() const {
 
 std::string AnalyticsEventFile::Line(const AnalyticsEvent& event) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : event.parameters) {
-        std::visit([&](const auto& v) { parameters[name] = v; }, value);
+    for (const auto& parameter : event.parameters) {
+        const std::string& name = parameter.first;
+        std::visit([&](const auto& v) { parameters[name] = v; }, parameter.second);
     }
     nlohmann::ordered_json line;
     line["name"] = event.name;
