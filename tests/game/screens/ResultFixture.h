@@ -30,9 +30,9 @@ inline constexpr Vec2 kRanking{0, -80};
 inline constexpr Vec2 kRankingBack{-160, 408};
 inline constexpr Vec2 kPrevPage{-150, -184};
 inline constexpr Vec2 kNextPage{150, -184};
-inline constexpr Vec2 kStageSelect{-170, -390};
-inline constexpr Vec2 kRestart{0, -390};
-inline constexpr Vec2 kNextStage{170, -390};
+inline constexpr Vec2 kStageSelect{-170, -290};
+inline constexpr Vec2 kRestart{0, -290};
+inline constexpr Vec2 kNextStage{170, -290};
 
 // One shown row as the player reads it.
 struct ShownRow {
