@@ -41,6 +41,8 @@ ServicesParts GameServicesParts(Runtime& runtime, const std::optional<LocalServi
     return parts;
 }
 
+}  // namespace
+
 void RegisterGameTypes(Runtime& runtime) {
     RegisterCoreComponents(runtime.Components());
     RegisterCoreAssets(runtime.GetAssets());
@@ -50,8 +52,6 @@ void RegisterGameTypes(Runtime& runtime) {
     RegisterScreenAssets(runtime.GetAssets());
     RegisterServicesComponents(runtime.Components());
 }
-
-}  // namespace
 
 Display GameDisplay() {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");

@@ -24,6 +24,9 @@ namespace kl {
 // path either way.
 Display GameDisplay();
 
+// Registers the game's component types and asset kinds with `runtime`, as the boot does.
+void RegisterGameTypes(Runtime& runtime);
+
 struct BootOptions {
     Display display = GameDisplay();
     int width = 540;   // the window in points, or the headless target in pixels

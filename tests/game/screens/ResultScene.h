@@ -5,14 +5,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/content/ApplyFields.h"
 #include "engine/runtime/Runtime.h"
-#include "game/core/CoreComponents.h"
-#include "game/online/OnlineComponents.h"
+#include "game/boot/Boot.h"
 #include "game/screens/BootUI.h"
 #include "game/screens/ResultNeighbours.h"
 #include "game/screens/ResultUI.h"
-#include "game/screens/ScreenComponents.h"
-#include "game/services/ServicesComponents.h"
-#include "game/stage/StageComponents.h"
 
 #include <stdexcept>
 #include <string>
@@ -42,20 +38,14 @@ public:
 };
 
 inline ResultUI& LoadResultScene(Runtime& runtime) {
-    RegisterCoreComponents(runtime.Components());
-    RegisterCoreAssets(runtime.GetAssets());
-    RegisterOnlineComponents(runtime.Components());
-    RegisterStageComponents(runtime.Components());
-    RegisterScreenComponents(runtime.Components());
-    RegisterScreenAssets(runtime.GetAssets());
-    RegisterServicesComponents(runtime.Components());
+    RegisterGameTypes(runtime);
     Assets& assets = runtime.GetAssets();
     assets.Keys().Read(assets.Root(), "catalogue.json");
     auto scene = assets.LoadTemplate("scene.json");
     if (!scene) throw std::runtime_error("content/scene.json does not load");
     Scene& world = runtime.GetScene();
     world.Instantiate(*scene, nullptr);
-    // The title opens itself on the first frame, with its sounds; these tests start at the result.
+    // The boot screen opens the title, with its sounds; these tests start at the result.
     for (int i = 0; i < world.RootCount(); ++i)
         if (world.Root(i).Name() == "Title") world.Root(i).SetActive(false);
     // The boot screen opens over everything at start-up; these tests begin past it.
