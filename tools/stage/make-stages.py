@@ -14,6 +14,7 @@ point stays inside x in [-2.5, 2.5], y in [5, 14].
 """
 import json
 import os
+import random
 import sys
 
 LINKS = 10           # rope segments below the control point
@@ -152,62 +153,305 @@ class Parts:
         return [self.spike(round(x0 + i * step, 3), y) for i in range(count)]
 
 
-def stage(name, anchor, cat, hazards):
+def stage(name, anchor, cat, hazards, goals, thresholds=(999, 30, 10), last=False):
+    """The stage root holds the rope, the cat, the environment root (hazards and scenery,
+    which fade and lose their colliders when a run ends) and, beside it, the goal zones: a
+    goal stays whole through an end, so a reset after it leaves a goal that ends the run."""
     env = node("environment", (0, 0), [], hazards, name="Environment")
     cat_node = node("cat", cat, [sprite("cat")], name="Cat")
     background = node("background", (0, 9.5), [sprite("background")], name="Background")
-    root = node("stage", (0, 0), [{"type": "StageController", "fields": {
-        "cat": "#cat", "environmentObjectRoot": "#environment", "timeThresholds": [999, 30, 10]}}],
-        [background, rope(*anchor), cat_node, env], name=name)
+    fields = {"cat": "#cat", "environmentObjectRoot": "#environment", "timeThresholds": list(thresholds)}
+    if last:
+        fields["clip"] = "videos/ending.webm"
+    root = node("stage", (0, 0), [{"type": "LastStageController" if last else "StageController", "fields": fields}],
+                [background, rope(*anchor), cat_node, env, *goals], name=name)
     return {"nodes": [root]}
 
 
-def stages():
+# The proofs (tools/stage/prove-stages.py writes them): per stage the layout variant that
+# was proven and the star times set from the solver's best clear.
+PROOFS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "stages", "proofs.json")
+
+
+def load_proofs():
+    try:
+        with open(PROOFS) as f:
+            return {int(k): v for k, v in json.load(f).items()}
+    except FileNotFoundError:
+        return {}
+
+
+class Jitter:
+    """Small seeded shifts of a layout: variant 0 is the layout as written, a later variant
+    moves hazards a little (the prover tries the next one when a variant fails)."""
+
+    def __init__(self, number, variant):
+        self.random = random.Random(number * 1000 + variant)
+        self.variant = variant % 10
+
+    def __call__(self, value, spread):
+        return round(value + (self.random.uniform(-spread, spread) if self.variant else 0), 3)
+
+
+def side_goal(p, j, side, y=12.3):
+    x, y = 2.05 * side, j(y, 0.3)
+    return [p.goal(x, y)], (x, round(y - 0.1, 3))
+
+
+def guard(p, side, j):
+    """The spikes under a side goal, so the man must come to it over the top."""
+    return [p.spike(2.35 * side, j(10.3, 0.15)), p.spike(2.35 * side, j(9.7, 0.15))]
+
+
+def column(p, x, y0, y1, gap=None, step=0.55):
+    """Fixed spikes stacked from y0 to y1, leaving out those within 0.8 of `gap`."""
+    out, y = [], y0
+    while y <= y1 + 1e-6:
+        if gap is None or abs(y - gap) > 0.8:
+            out.append(p.spike(round(x, 3), round(y, 3)))
+        y += step
+    return out
+
+
+# Each family teaches one idea; `level` in [0, 1] is how hard, `side` where the goal is.
+def fam_gap(p, j, level, side):
+    goals, cat = side_goal(p, j, side, 12.3 + 0.8 * level)
+    top = 7.5 + 3.0 * level
+    return goals, cat, (-1.5 * side, 13), [*column(p, j(0.3 * side, 0.3), 5.5, j(top, 0.3)), *guard(p, side, j)]
+
+
+def fam_spin(p, j, level, side):
+    goals, cat = side_goal(p, j, side)
+    count = 1 + int(level * 2.5)
+    spikes = [p.moving_spike((j(-0.6 * side + 0.9 * i * side, 0.3), j(9.4 + 1.0 * i, 0.3)), doMove=False,
+                             rotateDuration=round(1.2 - 0.6 * level, 2)) for i in range(count)]
+    return goals, cat, (1.5 * side * -1, 13), [*spikes, *guard(p, side, j)]
+
+
+def fam_patrol(p, j, level, side):
+    goals, cat = side_goal(p, j, side)
+    speed = 1.8 - 0.9 * level
+    movers = [p.moving_spike((j(0.9 * side, 0.3), 8.4), (j(0.9 * side, 0.3), j(12.9, 0.2)), moveDuration=round(speed, 2),
+                             rotateDuration=0.6)]
+    if level > 0.3:
+        movers.append(p.moving_spike((-2.2, j(8.3, 0.4)), (2.2, j(8.3, 0.4)), moveDuration=round(speed + 0.5, 2),
+                                     rotateDuration=0.8, easeType="InOutSine"))
+    if level > 0.7:
+        movers.append(p.moving_spike((j(-0.2 * side, 0.3), 7.2), (j(-0.2 * side, 0.3), 11.4),
+                                     moveDuration=round(speed, 2), reverse=True))
+    return goals, cat, (-1.0 * side, 13), [*movers, *guard(p, side, j)]
+
+
+def fam_delay(p, j, level, side):
+    goals, cat = side_goal(p, j, side)
+    movers = [p.moving_spike((-2.0, j(11.0, 0.3)), (2.0, j(11.0, 0.3)), moveDuration=round(1.8 - 0.6 * level, 2),
+                             rotateDuration=0.5, startDelay=round(1.0 + 1.5 * level, 2))]
+    movers.append(p.moving_spike((j(-1.1 * side, 0.3), 7.4), (j(-1.1 * side, 0.3), 11.8),
+                                 moveDuration=round(1.4 - 0.4 * level, 2), startDelay=j(0.8, 0.4), rotateDuration=0.4))
+    if level > 0.5:
+        movers.append(p.moving_spike((-2.0, 11.0), (2.0, 11.0), moveDuration=round(1.8 - 0.6 * level, 2),
+                                     reverse=True, startDelay=round(2.0 + level, 2)))
+    return goals, cat, (-1.0 * side, 13), [*movers, *guard(p, side, j)]
+
+
+def fam_plate(p, j, level, side):
+    goals, cat = side_goal(p, j, side)
+    parts = [p.plate((j(-1.9 * side, 0.2), 11.2), (j(-0.2 * side, 0.2), 11.2), moveDuration=round(1.6 - 0.5 * level, 2),
+                     easeType="InOutSine"),
+             p.plate((j(0.3 * side, 0.3), 7.6), (j(0.3 * side, 0.3), 10.4), rotation=90,
+                     moveDuration=round(1.3 - 0.4 * level, 2), reverse=True)]
+    if level > 0.5:
+        parts.append(p.moving_spike((j(-0.9 * side, 0.3), 8.0), doMove=False, rotateDuration=0.7))
+    return goals, cat, (-1.2 * side, 13), [*parts, p.spike(2.35 * side, 10.0)]
+
+
+def fam_carry(p, j, level, side):
+    """A plate under the man carries him toward the goal side; spikes wait below it."""
+    goals, cat = side_goal(p, j, side, 12.3 + 0.6 * level)
+    parts = [p.plate((j(-1.4 * side, 0.2), 8.4), (j(0.9 * side, 0.2), 8.4 + 1.4 * level), moveDuration=round(2.2 - 0.6 * level, 2)),
+             *column(p, j(1.1 * side, 0.2), 5.5, 7.2 + 1.2 * level), *guard(p, side, j)]
+    return goals, cat, (-1.4 * side, 13), parts
+
+
+def fam_gate(p, j, level, side):
+    """A narrow gate in a column of spikes: the man must swing through it as a pendulum."""
+    goals, cat = side_goal(p, j, side)
+    gap = j(10.4 - 0.6 * level, 0.3)
+    parts = [*column(p, j(0.9 * side, 0.2), 5.5, 12.4, gap=gap, step=0.5 + 0.05 * (1 - level)), *guard(p, side, j)]
+    if level > 0.5:
+        parts.append(p.moving_spike((j(-1.0 * side, 0.3), 8.0), (j(-1.0 * side, 0.3), 11.0), moveDuration=1.2))
+    return goals, cat, (-1.3 * side, 13), parts
+
+
+def fam_two(p, j, level, side):
+    """Two goals; the cat waits between them at the top, so whichever the man reaches, it
+    comes down to him from the middle, never from one goal to the other."""
+    goals = [p.goal(-2.05, j(12.3, 0.3)), p.goal(2.05, j(12.3, 0.3))]
+    parts = [p.moving_spike((j(-0.8, 0.3), 11.4), doMove=False, rotateDuration=0.9),
+             p.moving_spike((-1.3, 7.6), (-1.3, 11.2), moveDuration=round(1.4 - 0.5 * level, 2), startDelay=0.8),
+             p.moving_spike((1.3, 7.6), (1.3, 11.2), moveDuration=round(1.4 - 0.5 * level, 2), reverse=True),
+             p.spike(-2.35, 10.3), p.spike(2.35, 10.3)]
+    if level > 0.5:
+        parts.append(p.moving_spike((-2.0, 9.4), (2.0, 9.4), moveDuration=1.6, rotateDuration=0.5))
+    return goals, (0, 14.05), (0, 13), parts
+
+
+def fam_wall(p, j, level, side):
+    """Sandstone blocks: a ledge to swing around, spikes on its lip."""
+    goals, cat = side_goal(p, j, side, 12.6)
+    wx = -0.5 if side > 0 else -0.5
+    parts = [p.wall(wx, 6.0, 1, 2 + int(2 * level)), p.spike(0, 6.0 + 2 + int(2 * level) - 0.1),
+             *guard(p, side, j)]
+    if level > 0.4:
+        parts.append(p.moving_spike((-2.2, j(11.3, 0.3)), (2.2, j(11.3, 0.3)), moveDuration=1.5))
+    return goals, cat, (-1.6 * side, 13), parts
+
+
+def combine(*families):
+    def build(p, j, level, side):
+        goals, cat, anchor, parts = families[0](p, j, level, side)
+        for f in families[1:]:
+            _, _, _, more = f(p, j, level * 0.7, side)
+            # the first family's guard under the goal serves for both
+            parts += [x for x in more if not (x["name"] == "Spike" and abs(abs(x["position"][0]) - 2.35) < 0.01)]
+        return goals, cat, anchor, parts
+    return build
+
+
+def special(p, j, level, side):
+    """A gauntlet: walls, a gate, plates, spinning and travelling spikes, two goals."""
+    goals = [p.goal(-2.05, 12.6), p.goal(2.05, 12.6)]
+    parts = [p.wall(-0.5, 5.2, 1, 2 + int(level * 2)), *column(p, 0, 5.2 + 2 + int(level * 2), 8.6 + level),
+             p.plate((-1.8, 10.9), (-0.4, 10.9), moveDuration=1.4, easeType="InOutSine"),
+             p.moving_spike((1.3, 7.8), (1.3, 11.6), moveDuration=1.1, startDelay=1.0),
+             p.moving_spike((0.9, 12.2), doMove=False, rotateDuration=0.6),
+             p.spike(-2.35, 10.3), p.spike(2.35, 10.3)]
+    return goals, (0, 14.05), (-1.5, 13), parts
+
+
+# (name, family) for stages 7 to 60; stages 1 to 6 are the hand-made layouts below.
+PAGE_ONE = [("Over the Top", fam_gap), ("Spin Cycle", fam_spin), ("Up and Down", fam_patrol),
+            ("Late Start", fam_delay), ("Step Plate", fam_plate), ("The Gate", fam_gate),
+            ("Higher Still", fam_gap), ("Carried", fam_carry), ("Either Side", fam_two),
+            ("Ledge", fam_wall), ("Twin Spin", fam_spin), ("Rush Hour", fam_patrol),
+            ("Waiting Game", fam_delay), ("Plate Dance", fam_plate), ("Needle", fam_gate),
+            ("Tall Tower", fam_gap), ("Ferry", fam_carry), ("Crossroads", fam_two),
+            ("Block", fam_wall), ("Triple Spin", fam_spin), ("Gridlock", fam_patrol),
+            ("Slow Fuse", fam_delay), ("Squeeze", fam_plate)]
+PAGE_TWO = [("Spin Gate", combine(fam_gate, fam_spin)), ("Patrol Plate", combine(fam_plate, fam_patrol)),
+            ("Fuse and Gate", combine(fam_gate, fam_delay)), ("Wall Patrol", combine(fam_wall, fam_patrol)),
+            ("Spun Ferry", combine(fam_carry, fam_spin)), ("Two and Late", combine(fam_two, fam_delay)),
+            ("Gap Spin", combine(fam_gap, fam_spin)), ("Plate Gate", combine(fam_gate, fam_plate)),
+            ("Watchtower", combine(fam_wall, fam_spin)), ("Delay Tower", combine(fam_gap, fam_delay)),
+            ("Busy Ferry", combine(fam_carry, fam_patrol)), ("Two Spins", combine(fam_two, fam_spin)),
+            ("Hard Gate", combine(fam_gate, fam_patrol)), ("Late Plates", combine(fam_plate, fam_delay)),
+            ("Stone Spin", combine(fam_wall, fam_delay)), ("Storm", combine(fam_patrol, fam_spin)),
+            ("Long Ferry", combine(fam_carry, fam_delay)), ("Two Gates", combine(fam_two, fam_gate)),
+            ("Eye of the Needle", combine(fam_gate, fam_spin, fam_delay)),
+            ("Crowded Sky", combine(fam_patrol, fam_delay)), ("Fortress", combine(fam_wall, fam_gate)),
+            ("Whirl", combine(fam_spin, fam_delay)), ("Iron Ferry", combine(fam_carry, fam_gate)),
+            ("Last Choice", combine(fam_two, fam_patrol)), ("Spike Garden", combine(fam_gap, fam_patrol, fam_spin)),
+            ("Plate Storm", combine(fam_plate, fam_patrol, fam_spin)), ("Citadel", combine(fam_wall, fam_patrol, fam_delay)),
+            ("Final Gate", combine(fam_gate, fam_patrol, fam_delay)), ("Homeward", combine(fam_gate, fam_spin, fam_patrol))]
+
+
+def hand_made():
     out = []
 
     p = Parts()  # 1: fixed spikes. Swing up and to the right, over the spikes under the goal.
-    out.append(stage("First Swing", (-0.5, 13), (2.05, 12.2), [
-        p.goal(2.05, 12.3), *p.spike_row(4.9), p.spike(2.35, 10.3), p.spike(2.35, 9.7), p.spike(1.75, 9.4)]))
+    out.append(("First Swing", (-0.5, 13), (2.05, 12.2), [
+        *p.spike_row(4.9), p.spike(2.35, 10.3), p.spike(2.35, 9.7), p.spike(1.75, 9.4)], [p.goal(2.05, 12.3)]))
 
     p = Parts()  # 2: a spike that only spins blocks the way left at the man's height.
-    out.append(stage("Spinner", (1.5, 13), (-2.05, 12.2), [
-        p.goal(-2.05, 12.3), *p.spike_row(4.9),
-        p.moving_spike((-0.5, 9.9), doMove=False, rotateDuration=1.2),
-        p.spike(-2.35, 10.3), p.spike(-2.35, 9.7)]))
+    out.append(("Spinner", (1.5, 13), (-2.05, 12.2), [
+        *p.spike_row(4.9), p.moving_spike((-0.5, 9.9), doMove=False, rotateDuration=1.2),
+        p.spike(-2.35, 10.3), p.spike(-2.35, 9.7)], [p.goal(-2.05, 12.3)]))
 
     p = Parts()  # 3: spinning spikes patrol up and down across the swing.
-    out.append(stage("Patrol", (-1.0, 13), (2.05, 12.2), [
-        p.goal(2.05, 12.3), *p.spike_row(4.9),
+    out.append(("Patrol", (-1.0, 13), (2.05, 12.2), [
+        *p.spike_row(4.9),
         p.moving_spike((1.0, 8.6), (1.0, 12.8), moveDuration=1.4, rotateDuration=0.6),
         p.moving_spike((-2.2, 8.2), (2.2, 8.2), moveDuration=2.0, rotateDuration=0.8),
-        p.spike(2.35, 10.3), p.spike(2.35, 9.7)]))
+        p.spike(2.35, 10.3), p.spike(2.35, 9.7)], [p.goal(2.05, 12.3)]))
 
     p = Parts()  # 4: two spikes cross on one path (one reversed); a third starts late.
-    out.append(stage("Crossing", (1.0, 13), (-2.05, 12.2), [
-        p.goal(-2.05, 12.3), *p.spike_row(4.9),
+    out.append(("Crossing", (1.0, 13), (-2.05, 12.2), [
+        *p.spike_row(4.9),
         p.moving_spike((-2.0, 11.0), (2.0, 11.0), moveDuration=1.6, rotateDuration=0.5),
         p.moving_spike((-2.0, 11.0), (2.0, 11.0), moveDuration=1.6, rotateDuration=0.5, reverse=True),
         p.moving_spike((-1.1, 7.5), (-1.1, 11.8), moveDuration=1.2, startDelay=1.5, rotateDuration=0.4),
-        p.spike(-2.35, 10.3)]))
+        p.spike(-2.35, 10.3)], [p.goal(-2.05, 12.3)]))
+    return out
 
-    p = Parts()  # 5: moving plates guard the goal and the way to it.
-    out.append(stage("Plates", (1.2, 13), (-2.05, 12.2), [
-        p.goal(-2.05, 12.3), *p.spike_row(4.9),
-        p.plate((-1.9, 11.2), (-0.2, 11.2), moveDuration=1.5, easeType="InOutSine"),
-        p.plate((0.3, 7.6), (0.3, 10.4), rotation=90, moveDuration=1.2, reverse=True),
-        p.spike(-2.35, 10.0)]))
 
-    p = Parts()  # 6: two goals; either clears. Spikes spin, travel late, or stand.
-    out.append(stage("Two Ways", (0, 13), (2.05, 12.2), [
-        p.goal(-2.05, 12.3), p.goal(2.05, 12.3), *p.spike_row(4.9),
-        p.moving_spike((-0.8, 11.4), doMove=False, rotateDuration=0.9),
-        p.moving_spike((-1.3, 7.6), (-1.3, 11.2), moveDuration=1.3, startDelay=0.8),
-        p.moving_spike((1.3, 7.6), (1.3, 11.2), moveDuration=1.3, reverse=True),
-        p.spike(-2.35, 10.3), p.spike(2.35, 10.3)]))
+def layout(number, variant):
+    """Stage `number`'s name, anchor, cat, hazards and goals in layout `variant`."""
+    hand = hand_made()
+    if number <= len(hand) and variant == 0:
+        return hand[number - 1]
+    p, j = Parts(), Jitter(number, variant)
+    if number <= len(hand):
+        family, name = [fam_gap, fam_spin, fam_patrol, fam_delay][number - 1], hand[number - 1][0]
+    elif number == 5:
+        family, name = fam_plate, "Plates"
+    elif number == 6:
+        family, name = fam_two, "Two Ways"
+    elif number == 30:
+        family, name = special, "Gauntlet"
+    elif number == 60:
+        family, name = combine(special, fam_patrol), "Home"
+    elif number < 30:
+        name, family = PAGE_ONE[number - 7]
+    else:
+        name, family = PAGE_TWO[number - 31]
+    level = min(1.0, (number - 1) / 29) if number <= 30 else min(1.0, 0.35 + (number - 31) / 29 * 0.65)
+    # From variant 10 on, every ten variants take a quarter off the level: a layout the
+    # solver cannot clear is made gentler rather than left unproven.
+    level = max(0.0, level - 0.25 * (variant // 10))
+    side = 1 if number % 2 else -1
+    goals, cat, anchor, parts = family(p, j, level, side)
+    return name, anchor, cat, [*p.spike_row(4.9), *parts], goals
+
+
+STAGES = 60
+
+
+def build_stage(number, variant, thresholds=(999, 30, 10)):
+    name, anchor, cat, hazards, goals = layout(number, variant)
+    return stage(name, anchor, cat, hazards, goals, thresholds, last=number == STAGES)
+
+
+def star_counts():
+    """The unlock table: entry n is the total of best stars that opens stage n (entry 0 is
+    never read). A stage asks for a little under two stars a stage before it on average, so
+    a player moves on with mostly two-star runs and the odd one-star run; the second page
+    (from the special stage on) asks the full two."""
+    table = [0]
+    for n in range(1, STAGES + 1):
+        before = n - 1
+        table.append(2 * before - before // 5 if n <= SPECIAL else 2 * before)
+    return {"starCountThresholds": table, "specialStage": SPECIAL}
+
+
+SPECIAL = 30
+
+
+def stages():
+    proofs = load_proofs()
+    out = []
+    for n in range(1, STAGES + 1):
+        proof = proofs.get(n, {})
+        out.append(build_stage(n, proof.get("variant", 0), tuple(proof.get("thresholds", (999, 30, 10)))))
     return out
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[1].isdigit() and sys.argv[2].isdigit():
+        # make-stages.py NUMBER VARIANT FILE: one stage in one layout variant, for the prover
+        with open(sys.argv[3], "w") as f:
+            json.dump(build_stage(int(sys.argv[1]), int(sys.argv[2])), f, indent=1)
+            f.write("\n")
+        return
     if len(sys.argv) > 2 or (len(sys.argv) == 2 and sys.argv[1].startswith("-")):
         sys.exit("usage: tools/stage/make-stages.py [OUT-DIR]")
     root = os.path.dirname(os.path.abspath(__file__))
@@ -220,6 +464,11 @@ def main():
                 json.dump(s, f, indent=1)
                 f.write("\n")
             print(path)
+        path = os.path.join(out_dir, "star-counts.json")
+        with open(path, "w") as f:
+            json.dump(star_counts(), f)
+            f.write("\n")
+        print(path)
     except OSError as e:
         sys.exit(f"make-stages: {e.filename}: {e.strerror}")
 

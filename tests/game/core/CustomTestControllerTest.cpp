@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace kl {
 namespace {
@@ -135,6 +140,31 @@ TEST_F(KeypadTest, KeypadOneWipesOncePerPress) {
     input.TapKey(Key::Keypad1);
     runtime.StepFrame();
     EXPECT_FALSE(store.HasKey("PlayerName"));
+}
+
+// On the shipped stages: the forty the key clears are real stages of the game, ordinary
+// ones (the last stage is not among them), and their three stars each open the next stage
+// by the unlock table.
+TEST_F(KeypadTest, KeypadTwoClearsFortyShippedStagesAndTheirStarsOpenTheNext) {
+    input.TapKey(Key::Keypad2);
+    runtime.StepFrame();
+    const std::filesystem::path stages = std::filesystem::path(KITLINE_CONTENT_DIR) / "stages";
+    int stars = 0;
+    for (int stage = 1; stage <= 40; ++stage) {
+        const auto file = stages / fmt::format("stage-{:02d}.json", stage);
+        std::ifstream in(file);
+        auto json = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << file;
+        EXPECT_EQ(json["nodes"][0]["components"][0]["type"], "StageController") << file;
+        EXPECT_EQ(store.GetInt(fmt::format("StageStar_{}", stage)), 3);
+        stars += store.GetInt(fmt::format("StageStar_{}", stage));
+    }
+    EXPECT_FALSE(store.HasKey("StageStar_41"));
+    std::ifstream in(stages / "star-counts.json");
+    auto table = nlohmann::json::parse(in, nullptr, false)["starCountThresholds"];
+    ASSERT_TRUE(table.is_array());
+    ASSERT_GT(table.size(), 41u);
+    EXPECT_LE(table[41].get<int>(), stars);
 }
 
 TEST_F(KeypadTest, KeypadTwoUnlocksOncePerPress) {

@@ -1,6 +1,11 @@
-// The six stages, each cleared by a recorded replay, and a spike death, played through the
-// stage driver as a player's run would be, and checked through its one JSON line.
+// Every stage, each cleared by its proven replay within its three-star time, and a spike
+// death, played through the stage driver as a player's run would be, and checked through
+// its one JSON line.
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "game/stage/DestinationTrigger.h"
 #include "game/stage/Rope.h"
 #include "game/stage/StageController.h"
 #include "game/stagerun/Replay.h"
@@ -44,8 +49,19 @@ DriverRun Drive(const std::string& arguments) {
     return run;
 }
 
-std::string Stage(int n) { return "stages/stage-0" + std::to_string(n) + ".json"; }
-std::string ReplayFile(int n) { return kReplays + "/stage-0" + std::to_string(n) + ".replay"; }
+constexpr int kStages = 60;
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string Stage(int n) { return "stages/stage-" + TwoDigits(n) + ".json"; }
+std::string ReplayFile(int n) { return kReplays + "/stage-" + TwoDigits(n) + ".replay"; }
+
+// The stage template's time past which a run loses its third star, in seconds.
+double ThreeStarSeconds(int n) {
+    std::ifstream in(std::string(KITLINE_CONTENT_DIR) + "/" + Stage(n));
+    nlohmann::json stage = nlohmann::json::parse(in, nullptr, false);
+    const auto& thresholds = stage["nodes"][0]["components"][0]["fields"]["timeThresholds"];
+    return thresholds.is_array() && thresholds.size() == 3 ? thresholds[2].get<double>() : 0;
+}
 
 class ClearedStages : public testing::TestWithParam<int> {};
 
@@ -58,7 +74,8 @@ TEST_P(ClearedStages, ReplayReachesTheGoalTheSameWayEveryTime) {
     EXPECT_EQ(first.json["stage"], Stage(n));
     EXPECT_EQ(first.json["outcome"], "goal") << first.line;
     EXPECT_TRUE(first.json["frame"].is_number_integer());
-    EXPECT_TRUE(first.json["time"].is_number());
+    ASSERT_TRUE(first.json["time"].is_number());
+    EXPECT_LE(first.json["time"].get<double>(), ThreeStarSeconds(n)) << first.line;
     EXPECT_EQ(first.json["man"].size(), 2u);
     EXPECT_EQ(Drive(arguments).line, first.line);
 }
@@ -92,7 +109,7 @@ TEST_P(ClearedStages, RopeNeverTearsOnTheWay) {
     EXPECT_LT(worstGap, 0.15f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ClearedStages, testing::Values(1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Stages, ClearedStages, testing::Range(1, kStages + 1));
 
 TEST(StageDriver, SpikeDeathReplaysAsADeathWithTheManFallen) {
     std::string arguments = "--headless --stage " + Stage(1) + " --input '" + kReplays + "/stage-01-death.replay'";
@@ -101,6 +118,37 @@ TEST(StageDriver, SpikeDeathReplaysAsADeathWithTheManFallen) {
     EXPECT_EQ(run.json["outcome"], "death");
     EXPECT_LT(run.json["man"][1].get<double>(), 0);  // fell 12 units from about 9.6
     EXPECT_EQ(Drive(arguments).line, run.line);
+}
+
+// The goals stand beside the environment root, not under it: the end of a run fades the
+// hazards and scenery and switches their colliders off, but a goal stays whole, so after a
+// death and a reset the man can still clear the stage.
+TEST(StageReset, AfterADeathAndAResetAGoalStillEndsTheRun) {
+    auto replay = Replay::Load(kReplays + "/stage-01-death.replay");
+    ASSERT_TRUE(replay);
+    Runtime runtime;
+    RegisterStageContent(runtime);
+    StageRun run(runtime);
+    ASSERT_TRUE(run.Start(Stage(1)));
+    std::vector<bool> outcomes;
+    run.Controller().OnCompleteCallback.Add([&](bool success) { outcomes.push_back(success); });
+    while (run.Outcome().kind == "none" && run.FrameCount() <= replay->LastFrame())
+        run.Frame(replay->AxesAt(run.FrameCount()));
+    ASSERT_EQ(run.Outcome().kind, "death");
+
+    run.Controller().ResetGame();
+    for (int i = 0; i < 300; ++i) run.Frame({});  // the end animations play out
+    auto goals = runtime.GetScene().FindAll<DestinationTrigger>();
+    ASSERT_FALSE(goals.empty());
+    for (DestinationTrigger* goal : goals) {
+        EXPECT_TRUE(goal->GetNode().Get<Collider>()->Enabled());
+        EXPECT_EQ(goal->GetNode().Parent(), &run.Controller().GetNode());
+    }
+    Rope& rope = *run.Controller().GetNode().FindInChildren<Rope>();
+    Vec3 goal = goals.front()->GetNode().Position();
+    rope.ManTransform()->Get<Body>()->SetPhysicsPosition({goal.x, goal.y});
+    for (int i = 0; i < 3; ++i) run.Frame({});
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
 }
 
 TEST(StageDriver, RecordedRunReplaysToTheSameLine) {
