@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Table, StageSelectPaging,
                                                      46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}},
                                          Paging{45, {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}}));
 
-TEST_F(StageSelectPagesTest, TheShippedSixStagesFitOnePageAndOnlyTheFirstTwoArePlayable) {
+TEST_F(StageSelectPagesTest, TheShippedSixtyStagesFillTwoPagesAndOnlyTheFirstIsPlayable) {
     LaunchToStageSelect();
-    EXPECT_EQ(Select().TotalStage(), 6);
-    EXPECT_EQ(PageStages(), Range(1, 6));
-    EXPECT_EQ(LabelOf("stageSelectPageNode"), "1 / 1");
+    EXPECT_EQ(Select().TotalStage(), 60);
+    EXPECT_EQ(PageStages(), Range(1, 30));
+    EXPECT_EQ(LabelOf("stageSelectPageNode"), "1 / 2");
     EXPECT_FALSE(Arrow("stageSelectPrev"));
-    EXPECT_FALSE(Arrow("stageSelectNext"));
+    EXPECT_TRUE(Arrow("stageSelectNext"));
     EXPECT_TRUE(ItemOf(1)->GetButton()->IsInteractable());
     EXPECT_FALSE(ItemOf(2)->GetButton()->IsInteractable());
     EXPECT_EQ(LabelOf("stageSelectStarCountNode"), "0/2");
@@ -102,7 +102,7 @@ TEST_F(StageSelectPagesTest, DamagedProgressInTheStoreIsClampedAndLoggedByKey) {
         store.SetInt("StageStar_2", -4);
         store.SetString("StageStar_3", "three");
     });
-    EXPECT_EQ(Select().HighestCompletedStage(), 6);
+    EXPECT_EQ(Select().HighestCompletedStage(), 60);
     EXPECT_EQ(Select().StageStars(1), 3);
     EXPECT_EQ(Select().StageStars(2), 0);
     EXPECT_EQ(Select().StageStars(3), 0);
@@ -124,13 +124,13 @@ TEST_F(StageSelectPagesTest, WithNothingLockedOnThePageTheCounterLooksToTheNextL
 
 TEST_F(StageSelectPagesTest, WithEveryStageUnlockedTheCounterShowsTheLastStagesThreshold) {
     Launch([](Runtime& game) {
-        for (int n = 1; n <= 6; ++n) game.GetStore().SetInt(StageSelectUI::StageStarKey(n), 3);
+        for (int n = 1; n <= 60; ++n) game.GetStore().SetInt(StageSelectUI::StageStarKey(n), 3);
     });
     Seconds(2);
     ClickPixel(kTitleStart);
     Seconds(2);
-    for (int n = 1; n <= 6; ++n) EXPECT_TRUE(ItemOf(n)->GetButton()->IsInteractable()) << n;
-    EXPECT_EQ(LabelOf("stageSelectStarCountNode"), "18/12");
+    for (int n = 1; n <= 30; ++n) EXPECT_TRUE(ItemOf(n)->GetButton()->IsInteractable()) << n;
+    EXPECT_EQ(LabelOf("stageSelectStarCountNode"), "180/118") << "stage 60 asks for 118 stars";
 }
 
 TEST_F(StageSelectPagesTest, OpensWithAFadeThatTakesNoPointerAndHoldsThePointerAfterAClose) {
