@@ -17,6 +17,7 @@
 #include "game/online/BackendLogin.h"
 #include "game/screens/InGameServices.h"
 #include "game/screens/RenameUI.h"
+#include "game/screens/StarImages.h"
 #include "game/screens/SystemUI.h"
 #include "game/stage/StageController.h"
 
@@ -168,9 +169,7 @@ Vec3 MainGameUI::WorldToScreenSpace(const Camera& worldCamera, Vec3 worldPos) co
 }
 
 void MainGameUI::UpdateStarDisplay() {
-    for (std::size_t i = 0; i < starImgs.size(); ++i)
-        if (starImgs[i] != nullptr)
-            starImgs[i]->SetSprite(static_cast<int>(i) < currentStarCount_ ? fullStar : emptyStar);
+    ShowStars(starImgs, currentStarCount_, fullStar, emptyStar);
 }
 
 void MainGameUI::StartTutorial() {

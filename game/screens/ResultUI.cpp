@@ -15,6 +15,7 @@
 #include "game/online/BackendLogin.h"
 #include "game/screens/LeaderboardItem.h"
 #include "game/screens/ResultNeighbours.h"
+#include "game/screens/StarImages.h"
 #include "sdk/backend/DisplayNameRules.h"
 
 #include <fmt/format.h>
@@ -119,9 +120,7 @@ void ResultUI::DisplayResultInfo(int stage, bool success, float time) {
         timeText->SetText(FormatTime(time));
     }
     int stars = success && mainGameUI != nullptr ? mainGameUI->GetStarCount() : 0;
-    for (std::size_t i = 0; i < starImgs.size(); ++i) {
-        if (starImgs[i] != nullptr) starImgs[i]->SetSprite(static_cast<int>(i) < stars ? fullStar : emptyStar);
-    }
+    ShowStars(starImgs, stars, fullStar, emptyStar);
 }
 
 // The leaderboard routine

@@ -5,8 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/screens/StarImages.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 namespace kl {
@@ -43,8 +45,7 @@ void StageItem::SetSpecial(bool b) {
 }
 
 void StageItem::SetStars(int count) {
-    for (std::size_t i = 0; i < std::min(kStars, starImgs.size()); ++i)
-        if (starImgs[i] != nullptr) starImgs[i]->SetSprite(static_cast<int>(i) < count ? fullStar : emptyStar);
+    ShowStars(std::span(starImgs).first(std::min(kStars, starImgs.size())), count, fullStar, emptyStar);
 }
 
 }  // namespace kl
