@@ -25,7 +25,9 @@ MAN_HANDS = 0.35     # the man's hands are this far above his centre (content/RE
 MAN_BOX = [0.30, 0.60]
 SPIKE_RADIUS = 0.24  # the deadly part of the 0.6 spike sprite
 GOAL_RADIUS = 0.42   # the 1.2 goal ring's inner glow
-MOVE_SPEED = 3.5
+MOVE_SPEED = 2.5     # a faster control point whips the man across the screen at a jerk
+AIR_DRAG = 0.5       # linear damping of the man and the links: a swing dies down over a few
+                     # periods, and a wild fling one way and back cannot throw him anywhere
 
 ORDER = {"background": -100, "goal": -1, "wall": 0, "plate": 0, "spike": 1, "cat": 2,
          "link": 3, "man": 4, "anchor": 5}
@@ -37,10 +39,12 @@ def sprite(name, order=None, **extra):
     return {"type": "SpriteRenderer", "fields": fields}
 
 
-def body(kind, mass=None):
+def body(kind, mass=None, drag=None):
     fields = {"type": kind}
     if mass is not None:
         fields["mass"] = mass
+    if drag is not None:
+        fields["linearDamping"] = drag
     return {"type": "Body", "fields": fields}
 
 
@@ -87,12 +91,12 @@ def rope(x, y):
         link = f"link{i}"
         centre = y - LINK_STEP * (i + 0.5)
         parts.append(node(link, (x, centre), [
-            body("Dynamic", LINK_MASS), box([0.06, LINK_STEP], "Rope", density=1, group=ROPE_GROUP),
+            body("Dynamic", LINK_MASS, AIR_DRAG), box([0.06, LINK_STEP], "Rope", density=1, group=ROPE_GROUP),
             hinge(above, [0, LINK_STEP / 2]), sprite("rope-link", "link")], name=f"Link{i}"))
         above = link
     man_y = y - LINK_STEP * LINKS - MAN_HANDS
     parts.append(node("man", (x, man_y), [
-        body("Dynamic", MAN_MASS), box(MAN_BOX, "Man"), hinge(above, [0, MAN_HANDS]),
+        body("Dynamic", MAN_MASS, AIR_DRAG), box(MAN_BOX, "Man"), hinge(above, [0, MAN_HANDS]),
         tether("control", [0, MAN_HANDS], round(LINK_STEP * LINKS, 4)),
         {"type": "EnvironmentInteractor", "id": "interactor"}, sprite("man")], name="Man"))
     return node("rope", (0, 0), [{"type": "Rope", "fields": {
@@ -193,140 +197,149 @@ class Jitter:
         return round(value + (self.random.uniform(-spread, spread) if self.variant else 0), 3)
 
 
-def side_goal(p, j, side, y=12.3):
-    x, y = 2.05 * side, j(y, 0.3)
-    return [p.goal(x, y)], (x, round(y - 0.1, 3))
+# The house: from stage 5 on each goal sits at the top of a shaft of spikes, open only from
+# below, so the man must be brought under it and raised straight up into it; he cannot be
+# flung in from above or from the side, nor swung in on a slant. Its mouth is at HOUSE_MOUTH:
+# the man passes under it with the control point below y = 10.7.
+HOUSE_X = 1.6
+HOUSE_MOUTH = 7.9
+HOUSE_GOAL = 10.35
 
 
-def guard(p, side, j):
-    """The spikes under a side goal, so the man must come to it over the top."""
-    return [p.spike(2.35 * side, j(10.3, 0.15)), p.spike(2.35 * side, j(9.7, 0.15))]
+def house(p, x):
+    """The goal at `x` in its shaft (walls of spikes either side, two over the top); the
+    goal, the cat's place in it and the shaft's spikes."""
+    walls = column(p, x - 0.75, HOUSE_MOUTH, HOUSE_GOAL + 0.3) + column(p, x + 0.75, HOUSE_MOUTH, HOUSE_GOAL + 0.3)
+    roof = [p.spike(round(x - 0.38, 3), round(HOUSE_GOAL + 0.72, 3)), p.spike(round(x + 0.38, 3), round(HOUSE_GOAL + 0.72, 3))]
+    return [p.goal(round(x, 3), HOUSE_GOAL)], (round(x, 3), round(HOUSE_GOAL - 0.1, 3)), walls + roof
 
 
-def column(p, x, y0, y1, gap=None, step=0.55):
-    """Fixed spikes stacked from y0 to y1, leaving out those within 0.8 of `gap`."""
+def column(p, x, y0, y1, gap=None, step=0.55, gap_half=0.8):
+    """Fixed spikes stacked from y0 to y1, leaving out those within `gap_half` of `gap`."""
     out, y = [], y0
     while y <= y1 + 1e-6:
-        if gap is None or abs(y - gap) > 0.8:
+        if gap is None or abs(y - gap) > gap_half:
             out.append(p.spike(round(x, 3), round(y, 3)))
         y += step
     return out
 
 
-# Each family teaches one idea; `level` in [0, 1] is how hard, `side` where the goal is.
+# Each family teaches one idea in the ground between the rope's start and the house (x
+# toward the house is `side`, the house stands at HOUSE_X * side); `level` in [0, 1] is how
+# hard. A family gives the rope's start and its hazards.
+START = (-1.3, 13)
+
+
 def fam_gap(p, j, level, side):
-    goals, cat = side_goal(p, j, side, 12.3 + 0.8 * level)
-    top = 7.5 + 3.0 * level
-    return goals, cat, (-1.5 * side, 13), [*column(p, j(0.3 * side, 0.3), 5.5, j(top, 0.3)), *guard(p, side, j)]
+    """A tower of spikes between the start and the house: over it, down behind it, under
+    the house and up."""
+    top = j(8.6 + 1.0 * level, 0.15)
+    return START, column(p, j(-0.55, 0.1) * side, 5.5, top)
 
 
 def fam_spin(p, j, level, side):
-    goals, cat = side_goal(p, j, side)
+    """Spikes that only spin, standing in the way down and under the house."""
+    places = [(0.2, 8.2), (-0.35, 6.9), (0.5, 5.7)]
     count = 1 + int(level * 2.5)
-    spikes = [p.moving_spike((j(-0.6 * side + 0.9 * i * side, 0.3), j(9.4 + 1.0 * i, 0.3)), doMove=False,
-                             rotateDuration=round(1.2 - 0.6 * level, 2)) for i in range(count)]
-    return goals, cat, (1.5 * side * -1, 13), [*spikes, *guard(p, side, j)]
+    return START, [p.moving_spike((j(x, 0.15) * side, j(y, 0.15)), doMove=False, rotateDuration=round(1.2 - 0.6 * level, 2))
+                   for x, y in places[:count]]
 
 
 def fam_patrol(p, j, level, side):
-    goals, cat = side_goal(p, j, side)
-    speed = 1.8 - 0.9 * level
-    movers = [p.moving_spike((j(0.9 * side, 0.3), 8.4), (j(0.9 * side, 0.3), j(12.9, 0.2)), moveDuration=round(speed, 2),
+    """Spikes travelling up and down across the way down, and along the way under."""
+    speed = round(1.8 - 0.8 * level, 2)
+    movers = [p.moving_spike((j(0.15, 0.1) * side, 6.0), (j(0.15, 0.1) * side, j(9.8, 0.2)), moveDuration=speed,
                              rotateDuration=0.6)]
     if level > 0.3:
-        movers.append(p.moving_spike((-2.2, j(8.3, 0.4)), (2.2, j(8.3, 0.4)), moveDuration=round(speed + 0.5, 2),
+        movers.append(p.moving_spike((-2.2 * side, j(6.4, 0.2)), (0.4 * side, j(6.4, 0.2)), moveDuration=round(speed + 0.5, 2),
                                      rotateDuration=0.8, easeType="InOutSine"))
     if level > 0.7:
-        movers.append(p.moving_spike((j(-0.2 * side, 0.3), 7.2), (j(-0.2 * side, 0.3), 11.4),
-                                     moveDuration=round(speed, 2), reverse=True))
-    return goals, cat, (-1.0 * side, 13), [*movers, *guard(p, side, j)]
+        movers.append(p.moving_spike((j(-0.7, 0.2) * side, 8.8), (j(-0.7, 0.2) * side, 11.0), moveDuration=speed, reverse=True))
+    return START, movers
 
 
 def fam_delay(p, j, level, side):
-    goals, cat = side_goal(p, j, side)
-    movers = [p.moving_spike((-2.0, j(11.0, 0.3)), (2.0, j(11.0, 0.3)), moveDuration=round(1.8 - 0.6 * level, 2),
-                             rotateDuration=0.5, startDelay=round(1.0 + 1.5 * level, 2))]
-    movers.append(p.moving_spike((j(-1.1 * side, 0.3), 7.4), (j(-1.1 * side, 0.3), 11.8),
-                                 moveDuration=round(1.4 - 0.4 * level, 2), startDelay=j(0.8, 0.4), rotateDuration=0.4))
+    """Travelling spikes that wait before they start: the way is open at first, then not."""
+    movers = [p.moving_spike((-2.2 * side, j(6.5, 0.2)), (0.4 * side, j(6.5, 0.2)), moveDuration=round(2.0 - 0.6 * level, 2),
+                             rotateDuration=0.5, startDelay=round(1.0 + 1.5 * level, 2)),
+              p.moving_spike((j(0.15, 0.1) * side, 6.2), (j(0.15, 0.1) * side, 9.6), moveDuration=round(1.4 - 0.4 * level, 2),
+                             startDelay=j(0.8, 0.4), rotateDuration=0.4)]
     if level > 0.5:
-        movers.append(p.moving_spike((-2.0, 11.0), (2.0, 11.0), moveDuration=round(1.8 - 0.6 * level, 2),
+        movers.append(p.moving_spike((-2.2 * side, 6.5), (0.4 * side, 6.5), moveDuration=round(2.0 - 0.6 * level, 2),
                                      reverse=True, startDelay=round(2.0 + level, 2)))
-    return goals, cat, (-1.0 * side, 13), [*movers, *guard(p, side, j)]
+    return START, movers
 
 
 def fam_plate(p, j, level, side):
-    goals, cat = side_goal(p, j, side)
-    parts = [p.plate((j(-1.9 * side, 0.2), 11.2), (j(-0.2 * side, 0.2), 11.2), moveDuration=round(1.6 - 0.5 * level, 2),
-                     easeType="InOutSine"),
-             p.plate((j(0.3 * side, 0.3), 7.6), (j(0.3 * side, 0.3), 10.4), rotation=90,
-                     moveDuration=round(1.3 - 0.4 * level, 2), reverse=True)]
+    """Upright plates rising out of the floor into the way under the house and sinking
+    back: the man goes over one while it is down (it pushes him, it does not kill him)."""
+    parts = [p.plate((j(0.15, 0.1) * side, 5.6), (j(0.15, 0.1) * side, 7.6), rotation=90,
+                     moveDuration=round(1.8 - 0.5 * level, 2), easeType="InOutSine"),
+             p.spike(0.45 * side, 8.1)]
     if level > 0.5:
-        parts.append(p.moving_spike((j(-0.9 * side, 0.3), 8.0), doMove=False, rotateDuration=0.7))
-    return goals, cat, (-1.2 * side, 13), [*parts, p.spike(2.35 * side, 10.0)]
+        parts.append(p.plate((j(-0.6, 0.1) * side, 5.6), (j(-0.6, 0.1) * side, 7.6), rotation=90,
+                             moveDuration=round(1.8 - 0.5 * level, 2), easeType="InOutSine", reverse=True))
+    return START, parts
 
 
 def fam_carry(p, j, level, side):
-    """A plate under the man carries him toward the goal side; spikes wait below it."""
-    goals, cat = side_goal(p, j, side, 12.3 + 0.6 * level)
-    parts = [p.plate((j(-1.4 * side, 0.2), 8.4), (j(0.9 * side, 0.2), 8.4 + 1.4 * level), moveDuration=round(2.2 - 0.6 * level, 2)),
-             *column(p, j(1.1 * side, 0.2), 5.5, 7.2 + 1.2 * level), *guard(p, side, j)]
-    return goals, cat, (-1.4 * side, 13), parts
+    """A low plate that carries the man under the house over a row of spikes; a spike on
+    the slant from the start keeps him off the short way."""
+    parts = [p.plate((j(-1.3, 0.2) * side, 6.0), (HOUSE_X * side, 6.0 + 0.3 * level), moveDuration=round(2.4 - 0.6 * level, 2)),
+             *column(p, j(0.2, 0.1) * side, 8.1, j(8.1 + 1.5 * level, 0.1))]
+    return START, parts
 
 
 def fam_gate(p, j, level, side):
-    """A narrow gate in a column of spikes: the man must swing through it as a pendulum."""
-    goals, cat = side_goal(p, j, side)
-    gap = j(10.4 - 0.6 * level, 0.3)
-    parts = [*column(p, j(0.9 * side, 0.2), 5.5, 12.4, gap=gap, step=0.5 + 0.05 * (1 - level)), *guard(p, side, j)]
-    if level > 0.5:
-        parts.append(p.moving_spike((j(-1.0 * side, 0.3), 8.0), (j(-1.0 * side, 0.3), 11.0), moveDuration=1.2))
-    return goals, cat, (-1.3 * side, 13), parts
-
-
-def fam_two(p, j, level, side):
-    """Two goals; the cat waits between them at the top, so whichever the man reaches, it
-    comes down to him from the middle, never from one goal to the other."""
-    goals = [p.goal(-2.05, j(12.3, 0.3)), p.goal(2.05, j(12.3, 0.3))]
-    parts = [p.moving_spike((j(-0.8, 0.3), 11.4), doMove=False, rotateDuration=0.9),
-             p.moving_spike((-1.3, 7.6), (-1.3, 11.2), moveDuration=round(1.4 - 0.5 * level, 2), startDelay=0.8),
-             p.moving_spike((1.3, 7.6), (1.3, 11.2), moveDuration=round(1.4 - 0.5 * level, 2), reverse=True),
-             p.spike(-2.35, 10.3), p.spike(2.35, 10.3)]
-    if level > 0.5:
-        parts.append(p.moving_spike((-2.0, 9.4), (2.0, 9.4), moveDuration=1.6, rotateDuration=0.5))
-    return goals, (0, 14.05), (0, 13), parts
+    """A wall of spikes with a narrow gap at the height of the way under the house: the man
+    goes through it low and steady."""
+    gap = j(6.6, 0.2)
+    return START, column(p, j(0.15, 0.08) * side, 5.5, 10.8, gap=gap, step=0.5, gap_half=round(0.75 - 0.15 * level, 2))
 
 
 def fam_wall(p, j, level, side):
-    """Sandstone blocks: a ledge to swing around, spikes on its lip."""
-    goals, cat = side_goal(p, j, side, 12.6)
-    wx = -0.5 if side > 0 else -0.5
-    parts = [p.wall(wx, 6.0, 1, 2 + int(2 * level)), p.spike(0, 6.0 + 2 + int(2 * level) - 0.1),
-             *guard(p, side, j)]
+    """A block of sandstone standing under the start, a spike on its top: over it, down
+    beside it, under the house and up. The rope drapes over the stone, not through it."""
+    height = 1 + int(2 * level)
+    parts = [p.wall(-1.0 * side, 6.0, 1, height), p.spike(-1.0 * side, 5.5 + height + 0.25)]
     if level > 0.4:
-        parts.append(p.moving_spike((-2.2, j(11.3, 0.3)), (2.2, j(11.3, 0.3)), moveDuration=1.5))
-    return goals, cat, (-1.6 * side, 13), parts
+        parts.append(p.moving_spike((j(0.1, 0.1) * side, 6.0), (j(0.1, 0.1) * side, 8.6), moveDuration=round(1.6 - 0.4 * level, 2),
+                                    rotateDuration=0.5))
+    return START, parts
+
+
+def fam_two(p, j, level, side):
+    """Two houses, one either side; the start in the middle. The cat waits between them at
+    the top, so whichever the man reaches, it comes down to him from the middle."""
+    parts = [p.moving_spike((-2.2, j(6.4, 0.2)), (2.2, j(6.4, 0.2)), moveDuration=round(2.0 - 0.6 * level, 2), rotateDuration=0.5),
+             p.moving_spike((j(0, 0.1), 5.7), doMove=False, rotateDuration=0.9)]
+    if level > 0.5:
+        parts.append(p.moving_spike((2.2, 5.9), (-2.2, 5.9), moveDuration=1.6, startDelay=0.8))
+    return (0, 13), parts
+
+
+fam_two.houses = 2
 
 
 def combine(*families):
     def build(p, j, level, side):
-        goals, cat, anchor, parts = families[0](p, j, level, side)
+        anchor, parts = families[0](p, j, level, side)
         for f in families[1:]:
-            _, _, _, more = f(p, j, level * 0.7, side)
-            # the first family's guard under the goal serves for both
-            parts += [x for x in more if not (x["name"] == "Spike" and abs(abs(x["position"][0]) - 2.35) < 0.01)]
-        return goals, cat, anchor, parts
+            parts += f(p, j, level * 0.7, side)[1]
+        return anchor, parts
+    build.houses = getattr(families[0], "houses", 1)
     return build
 
 
 def special(p, j, level, side):
-    """A gauntlet: walls, a gate, plates, spinning and travelling spikes, two goals."""
-    goals = [p.goal(-2.05, 12.6), p.goal(2.05, 12.6)]
-    parts = [p.wall(-0.5, 5.2, 1, 2 + int(level * 2)), *column(p, 0, 5.2 + 2 + int(level * 2), 8.6 + level),
-             p.plate((-1.8, 10.9), (-0.4, 10.9), moveDuration=1.4, easeType="InOutSine"),
-             p.moving_spike((1.3, 7.8), (1.3, 11.6), moveDuration=1.1, startDelay=1.0),
-             p.moving_spike((0.9, 12.2), doMove=False, rotateDuration=0.6),
-             p.spike(-2.35, 10.3), p.spike(2.35, 10.3)]
-    return goals, (0, 14.05), (-1.5, 13), parts
+    """A gauntlet between two houses: a tower, a plate, late and spinning spikes."""
+    parts = [*column(p, 0, 5.5, 6.1), p.plate((-0.9, 8.5), (0.9, 8.5), moveDuration=1.4, easeType="InOutSine"),
+             p.moving_spike((-2.2, 6.3), (2.2, 6.3), moveDuration=1.6, startDelay=1.0),
+             p.moving_spike((HOUSE_X, 6.0), doMove=False, rotateDuration=0.6)]
+    return (0, 13), parts
+
+
+special.houses = 2
 
 
 # (name, family) for stages 7 to 60; stages 1 to 6 are the hand-made layouts below.
@@ -341,16 +354,16 @@ PAGE_ONE = [("Over the Top", fam_gap), ("Spin Cycle", fam_spin), ("Up and Down",
 PAGE_TWO = [("Spin Gate", combine(fam_gate, fam_spin)), ("Patrol Plate", combine(fam_plate, fam_patrol)),
             ("Fuse and Gate", combine(fam_gate, fam_delay)), ("Wall Patrol", combine(fam_wall, fam_patrol)),
             ("Spun Ferry", combine(fam_carry, fam_spin)), ("Two and Late", combine(fam_two, fam_delay)),
-            ("Gap Spin", combine(fam_gap, fam_spin)), ("Plate Gate", combine(fam_gate, fam_plate)),
+            ("Late Gate", combine(fam_gate, fam_delay)), ("Plate Gate", combine(fam_gate, fam_plate)),
             ("Watchtower", combine(fam_wall, fam_spin)), ("Delay Tower", combine(fam_gap, fam_delay)),
             ("Busy Ferry", combine(fam_carry, fam_patrol)), ("Two Spins", combine(fam_two, fam_spin)),
             ("Hard Gate", combine(fam_gate, fam_patrol)), ("Late Plates", combine(fam_plate, fam_delay)),
             ("Stone Spin", combine(fam_wall, fam_delay)), ("Storm", combine(fam_patrol, fam_spin)),
-            ("Long Ferry", combine(fam_carry, fam_delay)), ("Two Gates", combine(fam_two, fam_gate)),
+            ("Long Ferry", combine(fam_carry, fam_delay)), ("Tower Between", combine(fam_two, fam_gap)),
             ("Eye of the Needle", combine(fam_gate, fam_spin, fam_delay)),
             ("Crowded Sky", combine(fam_patrol, fam_delay)), ("Fortress", combine(fam_wall, fam_gate)),
             ("Whirl", combine(fam_spin, fam_delay)), ("Iron Ferry", combine(fam_carry, fam_gate)),
-            ("Last Choice", combine(fam_two, fam_patrol)), ("Spike Garden", combine(fam_gap, fam_patrol, fam_spin)),
+            ("Last Choice", combine(fam_two, fam_patrol)), ("Spike Garden", combine(fam_patrol, fam_spin, fam_delay)),
             ("Plate Storm", combine(fam_plate, fam_patrol, fam_spin)), ("Citadel", combine(fam_wall, fam_patrol, fam_delay)),
             ("Final Gate", combine(fam_gate, fam_patrol, fam_delay)), ("Homeward", combine(fam_gate, fam_spin, fam_patrol))]
 
@@ -409,8 +422,15 @@ def layout(number, variant):
     # solver cannot clear is made gentler rather than left unproven.
     level = max(0.0, level - 0.25 * (variant // 10))
     side = 1 if number % 2 else -1
-    goals, cat, anchor, parts = family(p, j, level, side)
-    return name, anchor, cat, [*p.spike_row(4.9), *parts], goals
+    anchor, parts = family(p, j, level, side)
+    if getattr(family, "houses", 1) == 2:
+        goals_left, _, left = house(p, -HOUSE_X)
+        goals_right, _, right = house(p, HOUSE_X)
+        goals, cat, parts = goals_left + goals_right, (0, 14.05), parts + left + right
+    else:
+        goals, cat, walls = house(p, HOUSE_X * side)
+        parts += walls
+    return name, (round(anchor[0] * side, 3), anchor[1]), cat, [*p.spike_row(4.9), *parts], goals
 
 
 STAGES = 60

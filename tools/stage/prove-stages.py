@@ -1,16 +1,24 @@
 #!/usr/bin/env python3
-"""Proves the stages clearable: for each stage, writes a layout variant, checks that no plan
-of two moves clears it (past the first few stages), lets the solver find the fastest clear
-it can, and keeps the first variant that passes both; when no variant passes the first,
-the first variant the solver clears, marked so in the proof. The replay goes to
+"""Proves the stages clearable, in two passes.
+
+The survey lets the solver search every layout variant asked for, and writes what each
+gave to a survey file.
+
+The proof takes, for each stage, the surveyed clears in order of how near their effort lies
+to a curve rising across the stages (so that the stages grow harder from first to last),
+and keeps the first that no plan of two moves clears (past the first few stages: a stage
+such a plan clears asks nothing of a player); failing any, the first, marked so. The solver
+then searches that variant on for its fastest clear. The replay goes to
 tests/game/stage/replays/stage-NN.replay, and the variant, the solver's effort and the star
 times set from its best clear to content/stages/proofs.json; make-stages.py then writes the
 stages with those times.
 
-    tools/stage/prove-stages.py BUILD-DIR [FIRST LAST] [--only N,M,...] [--gentler K] [--jobs N]
+    tools/stage/prove-stages.py survey BUILD-DIR SURVEY.json [FIRST LAST] [--variants A-B,C] [--only N,M] [--jobs N]
+    tools/stage/prove-stages.py prove BUILD-DIR SURVEY.json [FIRST LAST] [--jobs N]
     tools/stage/prove-stages.py --table      # the proofs as the table in content/stages/README.md
 
-Stages run in parallel processes (--jobs, 6 by default).
+Variants 10 and up are the layout with its level lowered by a quarter per ten. Stages run
+in parallel processes (--jobs, 12 by default).
 """
 import concurrent.futures
 import json
@@ -26,10 +34,11 @@ CONTENT = os.path.join(ROOT, "content")
 REPLAYS = os.path.join(ROOT, "tests", "game", "stage", "replays")
 PROOFS = os.path.join(CONTENT, "stages", "proofs.json")
 FREE_STAGES = 4      # stages a plan of two moves may clear: the first lessons
-VARIANTS = 5
-# --gentler K starts at variant 10 K: the layouts with their level lowered by K quarters.
-FIRST_VARIANT = 0
 WAIT = 45            # frames before the first key, as a player takes a moment
+SURVEY_RUNS = 6000   # the survey's search budget per variant
+# The effort curve the proof follows: solver plays to the first clear, rising
+# geometrically from the first stage past the lessons to the last.
+EFFORT_FIRST, EFFORT_LAST = 600, 3500
 
 
 def star_times(best_seconds):
@@ -40,50 +49,73 @@ def star_times(best_seconds):
     return [999, two, three]
 
 
-def solve(build, number, variant, two_moves):
-    """The solver's run on one layout variant: (exit status, its output, the replay's text)."""
+def target_effort(number):
+    share = min(1.0, max(0.0, (number - FREE_STAGES - 1) / (60 - FREE_STAGES - 1)))
+    return EFFORT_FIRST * (EFFORT_LAST / EFFORT_FIRST) ** share
+
+
+def solve(build, number, variant, runs, improve, two_moves=True):
+    """The solver's run on one layout variant: (outcome, effort, the replay's text). The
+    outcome is "clear", "no clear" or "two moves" (a plan of two moves clears it)."""
     make = os.path.join(ROOT, "tools", "stage", "make-stages.py")
     solver = os.path.join(build, "tools", "stage", "kitline-stage-solve")
     with tempfile.TemporaryDirectory() as scratch:
         stage = os.path.join(scratch, f"stage-{number:02d}.json")
         replay = os.path.join(scratch, "best.replay")
         subprocess.run([sys.executable, make, str(number), str(variant), stage], check=True)
-        args = [solver, "--stage", stage, "--out", replay, "--wait", str(WAIT), "--runs", "6000",
-                "--improve", "1500", "--seed", str(number)]
-        if two_moves:
+        args = [solver, "--stage", stage, "--out", replay, "--wait", str(WAIT), "--runs", str(runs),
+                "--improve", str(improve), "--seed", str(number)]
+        if two_moves and number > FREE_STAGES:
             args.append("--two-moves")
         done = subprocess.run(args, cwd=CONTENT, capture_output=True, text=True)
-        text = open(replay).read() if done.returncode == 0 else ""
-        return done.returncode, done.stdout, text
+        outcome = {0: "clear", 1: "no clear", 3: "two moves"}.get(done.returncode)
+        if outcome is None:
+            raise RuntimeError(f"stage {number} variant {variant}: solver exited {done.returncode}: {done.stderr}")
+        effort = re.search(r"effort: plays=(-?\d+) best-frame=(-?\d+) in-picture=(\d+)%", done.stdout)
+        plays, frame, picture = (int(g) for g in effort.groups()) if effort else (-1, -1, 0)
+        text = open(replay).read() if outcome == "clear" else ""
+        return outcome, {"plays": plays, "bestFrame": frame, "inPicture": picture}, text
 
 
-def prove(build, number):
-    """The first variant that no plan of two moves clears and the solver clears; failing
-    that (the first few stages need no such proof), the first variant the solver clears."""
+def survey_one(build, number, variant):
+    # The check for plans of two moves waits for the proof: it is slow, and it is the
+    # proof's to pass.
+    outcome, effort, _ = solve(build, number, variant, SURVEY_RUNS, 0, two_moves=False)
+    return number, variant, {"outcome": outcome, **effort}
+
+
+def candidates(entries, number):
+    """The surveyed clears of a stage, the one whose effort lies nearest the curve first."""
+    clears = [(int(v), e) for v, e in entries.items() if e["outcome"] == "clear"]
+    if number <= FREE_STAGES:  # the first lessons keep their hand-made layout
+        clears = [c for c in clears if c[0] == 0]
+    target = math.log(target_effort(number))
+    return [v for v, _ in sorted(clears, key=lambda c: (abs(math.log(max(1, c[1]["plays"])) - target), c[0]))]
+
+
+def prove(build, number, variants):
+    """The first of `variants` that no plan of two moves clears, searched on for its
+    fastest clear; failing any, the first, marked as cleared by two moves."""
     notes = []
-    found = None
-    for variant in range(FIRST_VARIANT, FIRST_VARIANT + (VARIANTS if number > FREE_STAGES else 1)):
-        status, out, text = solve(build, number, variant, number > FREE_STAGES)
-        if status == 0:
-            found = (variant, out, text, number <= FREE_STAGES)
-            break
-        notes.append(f"variant {variant}: " + (out.strip().splitlines()[0] if status == 3 else "no clear found"))
-    for variant in range(FIRST_VARIANT, FIRST_VARIANT + (VARIANTS if found is None else 0)):
-        status, out, text = solve(build, number, variant, False)
-        if status == 0:
-            found = (variant, out, text, True)
-            break
-    if found is None:
-        return number, None, notes
-    variant, out, text, two_moves_clear = found
-    effort = re.search(r"effort: plays=(\d+) best-frame=(\d+) in-picture=(\d+)%", out)
-    plays, frame, picture = (int(g) for g in effort.groups())
+    for variant in variants:
+        outcome, effort, text = solve(build, number, variant, 6000, 1500)
+        if outcome == "clear":
+            return number, record(number, variant, effort, text, False), notes
+        notes.append(f"variant {variant}: {outcome}")
+    for variant in variants[:1]:
+        outcome, effort, text = solve(build, number, variant, 6000, 1500, two_moves=False)
+        if outcome == "clear":
+            return number, record(number, variant, effort, text, True), notes
+    return number, None, notes
+
+
+def record(number, variant, effort, text, two_moves_clear):
     with open(os.path.join(REPLAYS, f"stage-{number:02d}.replay"), "w") as f:
         f.write(text)
-    seconds = round(frame / 60, 2)
-    proof = {"variant": variant, "plays": plays, "bestFrame": frame, "bestSeconds": seconds, "inPicture": picture,
-             "twoMovesClear": two_moves_clear, "thresholds": star_times(seconds)}
-    return number, proof, notes
+    seconds = round(effort["bestFrame"] / 60, 2)
+    return {"variant": variant, "plays": effort["plays"], "bestFrame": effort["bestFrame"], "bestSeconds": seconds,
+            "inPicture": effort["inPicture"], "twoMovesClear": None if number <= FREE_STAGES else two_moves_clear,
+            "thresholds": star_times(seconds)}
 
 
 def table():
@@ -99,42 +131,88 @@ def table():
         p = proofs[n]
         t = p["thresholds"]
         print(f"| {n} | {names[n]} | {p['variant']} | {p['plays']} | {p['bestSeconds']} | {p['inPicture']} % | "
-              f"{'yes' if p['twoMovesClear'] else 'no'} | {t[2]} / {t[1]} |")
+              f"{ {True: 'yes', False: 'no', None: 'not asked'}[p['twoMovesClear']] } | {t[2]} / {t[1]} |")
+    # The curve by tens: the geometric mean of the plays (one lucky or unlucky search
+    # does not swing it) and the mean best clear.
+    print()
+    print("| stages | plays to first clear (geometric mean) | best clear (mean, s) |")
+    print("|---|---|---|")
+    for first in range(1, 61, 10):
+        tens = [proofs[n] for n in range(first, first + 10) if n in proofs]
+        if not tens:
+            continue
+        plays = math.exp(sum(math.log(max(1, p["plays"])) for p in tens) / len(tens))
+        best = sum(p["bestSeconds"] for p in tens) / len(tens)
+        print(f"| {first}-{first + 9} | {plays:.0f} | {best:.2f} |")
+
+
+def read_json(path, default):
+    try:
+        with open(path) as f:
+            return json.load(f)
+    except FileNotFoundError:
+        return default
+
+
+def write_json(path, value):
+    with open(path, "w") as f:
+        json.dump(dict(sorted(value.items(), key=lambda kv: int(kv[0]))), f, indent=1)
+        f.write("\n")
+
+
+def parse_variants(text):
+    """"0-4" or "10,20,30"."""
+    out = []
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        out += range(int(first), int(last or first) + 1)
+    return out
+
+
+def option(args, name, default):
+    if name not in args:
+        return default
+    i = args.index(name)
+    value = args[i + 1]
+    del args[i:i + 2]
+    return value
 
 
 def main():
-    args = [a for a in sys.argv[1:]]
+    args = sys.argv[1:]
     if args == ["--table"]:
         table()
         return
-    jobs = 6
-    only = None
-    if "--only" in args:  # --only 12,21: just these stages
-        i = args.index("--only")
-        only = args[i + 1]
-        del args[i:i + 2]
-    if "--gentler" in args:
-        global FIRST_VARIANT
-        i = args.index("--gentler")
-        FIRST_VARIANT = 10 * int(args[i + 1])
-        del args[i:i + 2]
-    if "--jobs" in args:
-        i = args.index("--jobs")
-        jobs = int(args[i + 1])
-        del args[i:i + 2]
-    if len(args) not in (1, 3):
+    jobs = int(option(args, "--jobs", "12"))
+    variants = option(args, "--variants", "0-9")
+    only = [int(n) for n in option(args, "--only", "").split(",") if n]
+    if len(args) not in (3, 5) or args[0] not in ("survey", "prove"):
         sys.exit(__doc__)
-    build = os.path.abspath(args[0])
-    first, last = (int(args[1]), int(args[2])) if len(args) == 3 else (1, 60)
-    numbers = [int(a) for a in only.split(",")] if only else range(first, last + 1)
-    try:
-        with open(PROOFS) as f:
-            proofs = json.load(f)
-    except FileNotFoundError:
-        proofs = {}
-    failed = []
+    command, build, survey_file = args[0], os.path.abspath(args[1]), args[2]
+    first, last = (int(args[3]), int(args[4])) if len(args) == 5 else (1, 60)
+    numbers = range(first, last + 1)
+    if only:
+        numbers = [n for n in numbers if n in only]
+    survey = read_json(survey_file, {})
     with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
-        todo = [pool.submit(prove, build, n) for n in numbers]
+        if command == "survey":
+            # what an earlier survey (stopped part way, say) already played is kept
+            todo = [pool.submit(survey_one, build, n, v) for n in numbers
+                    for v in parse_variants(variants) if str(v) not in survey.get(str(n), {})]
+            for future in concurrent.futures.as_completed(todo):
+                number, variant, entry = future.result()
+                print(f"stage {number} variant {variant}: {entry}", flush=True)
+                survey.setdefault(str(number), {})[str(variant)] = entry
+                write_json(survey_file, survey)
+            return
+        todo = []
+        for n in numbers:
+            variants = candidates(survey.get(str(n), {}), n)
+            if not variants:
+                print(f"stage {n}: no surveyed variant clears", flush=True)
+                continue
+            todo.append(pool.submit(prove, build, n, variants))
+        failed = []
         for future in concurrent.futures.as_completed(todo):
             number, proof, notes = future.result()
             for note in notes:
@@ -143,18 +221,10 @@ def main():
                 failed.append(number)
                 continue
             print(f"stage {number}: {proof}", flush=True)
-            proofs[str(number)] = proof
             # another prover may have written other stages meanwhile
-            try:
-                with open(PROOFS) as f:
-                    proofs = {**json.load(f), **{k: v for k, v in proofs.items() if int(k) in numbers}}
-            except FileNotFoundError:
-                pass
-            with open(PROOFS, "w") as f:
-                json.dump(dict(sorted(proofs.items(), key=lambda kv: int(kv[0]))), f, indent=1)
-                f.write("\n")
+            write_json(PROOFS, {**read_json(PROOFS, {}), str(number): proof})
     if failed:
-        sys.exit(f"not proven: {failed}")
+        sys.exit(f"not proven: {sorted(failed)}")
 
 
 if __name__ == "__main__":

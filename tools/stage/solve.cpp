@@ -1,6 +1,7 @@
-// kitline-stage-solve: finds a replay that clears a stage, by a seeded local search over
-// keyboard input, each candidate played headless from the start exactly as the driver
-// plays a replay. Stages are designed by hand; this only finds (and proves) a way through.
+// kitline-stage-solve: finds a replay that clears a stage, by a beam of plans grown a move
+// at a time and then a seeded local search over keyboard input, each candidate played
+// headless from the start exactly as the driver plays a replay. Stages are designed by
+// hand; this only finds (and proves) a way through. --runs caps the plays of both.
 //
 //   kitline-stage-solve --stage stages/stage-01.json --out stage-01.replay [--seed N]
 //                       [--runs N] [--frames N] [--jitter N] [--wait N] [--improve N]
@@ -20,14 +21,18 @@
 // With --improve N the search goes on for N more runs after the first clear, looking for
 // a faster one. The line `effort: ...` before the JSON line gives the plays the search
 // needed for its first clear and the best clear's frame and share of frames in the picture.
-// With --two-moves the stage is first tried with every plan of two moves (hold one
-// direction, then another, from the first frame); when one clears it the solver says which
-// and exits 3, writing nothing: such a stage asks nothing of a player.
+// With --two-moves the stage is first tried with every plan of at most two moves (hold one
+// direction, then another, the same or none, from the first frame); when one clears it the
+// solver says which and exits 3, writing nothing: such a stage asks nothing of a player.
 #include "engine/log/Log.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Node.h"
 #include "game/stage/DestinationTrigger.h"
 #include "game/stage/Rope.h"
+#include "game/stage/SpikeTrigger.h"
 #include "game/stage/StageController.h"
 #include "tools/stage/DriverOptions.h"
 #include "game/stagerun/Replay.h"
@@ -38,11 +43,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <iostream>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -60,6 +67,9 @@ struct Score {
     std::string summary;
     long goalFrame = -1;
     double inPicture = 0;  // share of the run's frames with the man in the camera's view
+    bool alive = false;    // the man was neither dead nor home, and the rope whole, when the plan ran out
+    double endWay = 1e9;   // how far he was from a goal then, by the way in
+    kl::Vec2 endMan;
 };
 
 struct Settings {
@@ -112,21 +122,95 @@ kl::Vec2 AxesAt(const Plan& plan, long frame) {
     return {};
 }
 
-double Distance(kl::Vec2 a, kl::Vec2 b) { return (a - b).Length(); }
+// How far the man is from a goal along a way that keeps clear of the fixed spikes and the
+// wall tiles, on a grid over the picture: a goal in a pocket is near in a straight line
+// from outside its walls but far by the way in, and a miss is scored by the way in.
+class WayToGoal {
+public:
+    explicit WayToGoal(kl::Scene& scene) : steps_(kColumns * kRows, kUnreached) {
+        std::vector<bool> blocked(kColumns * kRows, false);
+        for (auto* spike : scene.FindAll<kl::SpikeTrigger>()) {
+            kl::Node& node = spike->GetNode();
+            auto* circle = node.Get<kl::CircleCollider>();
+            if (node.Get<kl::Body>() || !circle) continue;  // a moving spike is somewhere else soon
+            kl::Vec3 c = node.Position();
+            Block(blocked, [&](kl::Vec2 p) { return (p - kl::Vec2{c.x, c.y}).Length() < circle->Radius() + kClearance; });
+        }
+        for (auto* box : scene.FindAll<kl::BoxCollider>()) {
+            kl::Node& node = box->GetNode();
+            if (node.Get<kl::Body>() || box->IsTrigger()) continue;  // plates move; the man's own box has a body
+            kl::Vec3 c = node.Position();
+            kl::Vec2 half = box->Size() * 0.5f;
+            Block(blocked, [&](kl::Vec2 p) {
+                return std::abs(p.x - c.x) < half.x + kClearance && std::abs(p.y - c.y) < half.y + kClearance;
+            });
+        }
+        std::deque<int> frontier;
+        for (auto* goal : scene.FindAll<kl::DestinationTrigger>()) {
+            kl::Vec3 g = goal->GetNode().Position();
+            if (int cell = Cell({g.x, g.y}); cell >= 0) {
+                steps_[cell] = 0;
+                frontier.push_back(cell);
+            }
+        }
+        while (!frontier.empty()) {
+            int cell = frontier.front();
+            frontier.pop_front();
+            int cx = cell % kColumns, cy = cell / kColumns;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                int x = cx + dx, y = cy + dy;
+                if (x < 0 || y < 0 || x >= kColumns || y >= kRows) continue;
+                int next = y * kColumns + x;
+                if (blocked[next] || steps_[next] != kUnreached) continue;
+                steps_[next] = steps_[cell] + 1;
+                frontier.push_back(next);
+            }
+        }
+    }
+
+    // World units along the way; far when the man is where the way does not reach.
+    double From(kl::Vec2 man) const {
+        int cell = Cell(man);
+        if (cell < 0 || steps_[cell] == kUnreached) return 100;
+        return steps_[cell] * kCell;
+    }
+
+private:
+    static constexpr float kCell = 0.1f;
+    static constexpr float kLeft = -3.0f;
+    static constexpr float kBottom = 4.0f;
+    static constexpr int kColumns = 60;
+    static constexpr int kRows = 110;
+    static constexpr float kClearance = 0.2f;  // about the man's half width
+    static constexpr int kUnreached = -1;
+
+    template <typename Inside>
+    void Block(std::vector<bool>& blocked, Inside inside) const {
+        for (int i = 0; i < kColumns * kRows; ++i)
+            if (inside(Centre(i))) blocked[i] = true;
+    }
+    kl::Vec2 Centre(int cell) const {
+        return {kLeft + (cell % kColumns + 0.5f) * kCell, kBottom + (cell / kColumns + 0.5f) * kCell};
+    }
+    int Cell(kl::Vec2 p) const {
+        int x = static_cast<int>(std::floor((p.x - kLeft) / kCell));
+        int y = static_cast<int>(std::floor((p.y - kBottom) / kCell));
+        if (x < 0 || y < 0 || x >= kColumns || y >= kRows) return -1;
+        return y * kColumns + x;
+    }
+
+    std::vector<int> steps_;
+};
 
 // Plays the plan from the start. A goal scores by how early it came; otherwise by how near
-// the man came to a goal, less for a death.
+// the man came to a goal by the way in, less for a death.
 Score PlayOnce(const Settings& settings, const Plan& plan) {
     kl::Runtime runtime;
     kl::RegisterStageContent(runtime);
     kl::StageRun run(runtime);
     Score score;
     if (!run.Start(settings.stage)) return score;
-    std::vector<kl::Vec2> goals;
-    for (auto* goal : runtime.GetScene().FindAll<kl::DestinationTrigger>()) {
-        kl::Vec3 p = goal->GetNode().Position();
-        goals.push_back({p.x, p.y});
-    }
+    WayToGoal way(runtime.GetScene());
     double nearest = 1e9;
     long seen = 0;
     bool held = true;
@@ -136,8 +220,11 @@ Score PlayOnce(const Settings& settings, const Plan& plan) {
         score.replay.Record(frame, run.Axes());
         if (run.Outcome().kind == "none") held = held && RopeHolds(run);
         if (InPicture(run.ManPosition())) ++seen;
-        for (kl::Vec2 g : goals) nearest = std::min(nearest, Distance(run.ManPosition(), g));
+        nearest = std::min(nearest, way.From(run.ManPosition()));
     }
+    score.alive = run.Outcome().kind == "none" && held;
+    score.endWay = way.From(run.ManPosition());
+    score.endMan = run.ManPosition();
     score.inPicture = run.FrameCount() > 0 ? static_cast<double>(seen) / static_cast<double>(run.FrameCount()) : 0;
     // A few frames more, so the replay's end shows the outcome's first moments.
     for (int i = 0; i < 30 && run.FrameCount() < settings.frames + 30; ++i) {
@@ -197,6 +284,7 @@ public:
     }
 
     Plan Mutate(Plan plan) {
+        if (plan.empty()) return RandomPlan();
         int edits = 1 + Pick(3);
         for (int e = 0; e < edits; ++e) {
             int at = Pick(static_cast<int>(plan.size()));
@@ -218,6 +306,64 @@ private:
 
     const Settings& settings_;
     std::mt19937 random_;
+};
+
+long Frames(const Plan& plan) {
+    long total = 0;
+    for (const Segment& s : plan) total += s.frames;
+    return total;
+}
+
+// A beam of short plans grown a move at a time: each is played from the start to its end,
+// and the few that leave the man alive and nearest a goal by the way in are grown further.
+// It finds the long, careful ways (down, along, under, up) that random plans rarely hit.
+// The plans nearest by the way come first; of those ending in one place, only the nearest.
+class Beam {
+public:
+    explicit Beam(const Settings& settings) : settings_(settings) {}
+
+    // The first plan that clears the stage, or the nearest miss; `plays` counts the runs,
+    // and the beam stops growing at the search's budget of runs.
+    std::pair<Plan, bool> Grow(long& plays) {
+        std::vector<std::pair<Plan, double>> beam{{Plan{}, 1e9}};
+        Plan nearest;
+        const std::vector<std::pair<int, int>> moves{{0, 0},  {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                                     {0, 1},  {1, -1},  {1, 0},  {1, 1}};
+        while (!beam.empty() && Frames(beam.front().first) + kLongest <= settings_.frames && plays < settings_.runs) {
+            std::vector<std::tuple<Plan, double, kl::Vec2>> grown;
+            for (const auto& [plan, way] : beam)
+                for (auto [h, v] : moves)
+                    for (int frames : {kShortest, kLongest}) {
+                        Plan next = plan;
+                        next.push_back({h, v, frames});
+                        Settings upTo = settings_;
+                        upTo.jitter = 0;
+                        upTo.frames = settings_.wait + Frames(next);
+                        Score score = PlayOnce(upTo, next);
+                        ++plays;
+                        if (score.value > 0) return {next, true};
+                        if (score.alive) grown.emplace_back(std::move(next), score.endWay, score.endMan);
+                    }
+            std::sort(grown.begin(), grown.end(), [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); });
+            beam.clear();
+            std::vector<kl::Vec2> places;
+            for (auto& [plan, way, man] : grown) {
+                bool seen = std::any_of(places.begin(), places.end(), [&](kl::Vec2 p) { return (p - man).Length() < 0.15f; });
+                if (seen) continue;
+                places.push_back(man);
+                beam.emplace_back(std::move(plan), way);
+                if (beam.size() == kWidth) break;
+            }
+            if (!beam.empty()) nearest = beam.front().first;
+        }
+        return {nearest, false};
+    }
+
+private:
+    static constexpr int kShortest = 12;
+    static constexpr int kLongest = 30;
+    static constexpr std::size_t kWidth = 10;
+    const Settings& settings_;
 };
 
 constexpr const char* kUsage =
@@ -274,19 +420,25 @@ bool StageStarts(const Settings& settings) {
     return run.Start(settings.stage);
 }
 
-// Every plan of two moves: one direction held for a while, then another to the end. Each
-// direction is one of the eight a keyboard gives; the first is held 1 to 150 frames.
-std::optional<Plan> TwoMovePlanThatClears(const Settings& settings) {
+// Every plan of at most two moves: one direction held for a while, then another (or the
+// same, or none) to the end. Each direction is one of the eight a keyboard gives; the first
+// is held 1 to 150 frames.
+std::optional<std::pair<Plan, long>> TwoMovePlanThatClears(const Settings& settings) {
     const std::vector<std::pair<int, int>> directions{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
                                                       {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+    std::vector<std::pair<int, int>> then = directions;
+    then.push_back({0, 0});
     Settings plain = settings;
     plain.jitter = 0;
+    // Ten seconds: by then the second move has long run into the box's edge and the man
+    // hangs there, still.
+    plain.frames = std::min(plain.frames, settings.wait + 600);
     for (auto [h1, v1] : directions)
-        for (auto [h2, v2] : directions)
+        for (auto [h2, v2] : then)
             for (int held = 1; held <= 150; held += (held < 10 ? 1 : 5)) {
-                if (h1 == h2 && v1 == v2) continue;
+                if (h1 == h2 && v1 == v2 && held > 1) break;  // one move held all along
                 Plan plan{{h1, v1, held}, {h2, v2, static_cast<int>(settings.frames)}};
-                if (PlayOnce(plain, plan).goalFrame >= 0) return plan;
+                if (long frame = PlayOnce(plain, plan).goalFrame; frame >= 0) return std::pair{plan, frame};
             }
     return std::nullopt;
 }
@@ -299,23 +451,25 @@ int main(int argc, char** argv) {
     spdlog::set_level(spdlog::level::err);
     if (!StageStarts(*settings)) return 2;
     if (settings->twoMoves) {
-        if (auto plan = TwoMovePlanThatClears(*settings)) {
-            const Segment& a = (*plan)[0];
-            const Segment& b = (*plan)[1];
+        if (auto found = TwoMovePlanThatClears(*settings)) {
+            const Segment& a = found->first[0];
+            const Segment& b = found->first[1];
             std::cout << "two moves clear the stage: (" << a.h << ", " << a.v << ") for " << a.frames << " frames, then ("
-                      << b.h << ", " << b.v << ")" << std::endl;
+                      << b.h << ", " << b.v << "), reaching a goal on frame " << found->second << std::endl;
             SDL_Quit();
             return 3;
         }
         std::cout << "no plan of two moves clears the stage" << std::endl;
     }
     Search search(*settings);
-    Plan best = search.RandomPlan();
+    long plays = 0;
+    Plan best = Beam(*settings).Grow(plays).first;
+    if (best.empty()) best = search.RandomPlan();  // the beam found no way to stay alive at all
     Score bestScore = Play(*settings, best);
-    long plays = 1;
-    long firstClear = bestScore.value > 0 ? 1 : -1;
+    ++plays;
+    long firstClear = bestScore.value > 0 ? plays : -1;
     int extra = 0;
-    for (int run = 1; run < settings->runs && (bestScore.value < 0 || extra < settings->improve); ++run) {
+    for (int run = static_cast<int>(plays); run < settings->runs && (bestScore.value < 0 || extra < settings->improve); ++run) {
         if (bestScore.value > 0) ++extra;
         // Mostly refine the best plan; now and then try a fresh one (until the first clear).
         Plan candidate = run % 10 == 0 && bestScore.value < 0 ? search.RandomPlan() : search.Mutate(best);

@@ -282,7 +282,7 @@ TEST_F(MainGameUITest, TheJoystickIsHandedToTheStageAndSteersItsRope) {
     Vec2 centre{0, -290};  // where the content puts the joystick
     test_input::PushMouseButton(ScreenPoint(centre), true);
     test_input::PushMouseMove(ScreenPoint(centre + Vec2{80, 0}));
-    Frames(20);
+    Frames(40);
     EXPECT_GT(rope.CurrentPosition().x, startX + 0.3f);
     test_input::PushMouseButton(ScreenPoint(centre + Vec2{80, 0}), false);
     Frames(1);
