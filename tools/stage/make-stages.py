@@ -201,7 +201,8 @@ class Jitter:
 # below, so the man must be brought under it and raised straight up into it; he cannot be
 # flung in from above or from the side, nor swung in on a slant. Its mouth is at HOUSE_MOUTH:
 # the man passes under it with the control point below y = 10.7.
-HOUSE_X = 1.6
+HOUSE_X = 1.72
+HOUSE_HALF_WIDTH = 0.83  # to the walls' spikes: the man's middle has 0.44 either way
 HOUSE_MOUTH = 7.9
 HOUSE_GOAL = 10.35
 
@@ -209,7 +210,8 @@ HOUSE_GOAL = 10.35
 def house(p, x):
     """The goal at `x` in its shaft (walls of spikes either side, two over the top); the
     goal, the cat's place in it and the shaft's spikes."""
-    walls = column(p, x - 0.75, HOUSE_MOUTH, HOUSE_GOAL + 0.3) + column(p, x + 0.75, HOUSE_MOUTH, HOUSE_GOAL + 0.3)
+    walls = (column(p, x - HOUSE_HALF_WIDTH, HOUSE_MOUTH, HOUSE_GOAL + 0.3) +
+             column(p, x + HOUSE_HALF_WIDTH, HOUSE_MOUTH, HOUSE_GOAL + 0.3))
     roof = [p.spike(round(x - 0.38, 3), round(HOUSE_GOAL + 0.72, 3)), p.spike(round(x + 0.38, 3), round(HOUSE_GOAL + 0.72, 3))]
     return [p.goal(round(x, 3), HOUSE_GOAL)], (round(x, 3), round(HOUSE_GOAL - 0.1, 3)), walls + roof
 
@@ -356,7 +358,7 @@ PAGE_TWO = [("Spin Gate", combine(fam_gate, fam_spin)), ("Patrol Plate", combine
             ("Spun Ferry", combine(fam_carry, fam_spin)), ("Two and Late", combine(fam_two, fam_delay)),
             ("Late Gate", combine(fam_gate, fam_delay)), ("Plate Gate", combine(fam_gate, fam_plate)),
             ("Watchtower", combine(fam_wall, fam_spin)), ("Delay Tower", combine(fam_gap, fam_delay)),
-            ("Busy Ferry", combine(fam_carry, fam_patrol)), ("Two Spins", combine(fam_two, fam_spin)),
+            ("Busy Ferry", combine(fam_carry, fam_patrol)), ("Plate Between", combine(fam_two, fam_plate)),
             ("Hard Gate", combine(fam_gate, fam_patrol)), ("Late Plates", combine(fam_plate, fam_delay)),
             ("Stone Spin", combine(fam_wall, fam_delay)), ("Storm", combine(fam_patrol, fam_spin)),
             ("Long Ferry", combine(fam_carry, fam_delay)), ("Tower Between", combine(fam_two, fam_gap)),

@@ -132,18 +132,19 @@ def table():
         t = p["thresholds"]
         print(f"| {n} | {names[n]} | {p['variant']} | {p['plays']} | {p['bestSeconds']} | {p['inPicture']} % | "
               f"{ {True: 'yes', False: 'no', None: 'not asked'}[p['twoMovesClear']] } | {t[2]} / {t[1]} |")
-    # The curve by tens: the geometric mean of the plays (one lucky or unlucky search
+    # The curve by pages and by tens: the geometric mean of the plays (one lucky or unlucky search
     # does not swing it) and the mean best clear.
     print()
     print("| stages | plays to first clear (geometric mean) | best clear (mean, s) |")
     print("|---|---|---|")
-    for first in range(1, 61, 10):
-        tens = [proofs[n] for n in range(first, first + 10) if n in proofs]
-        if not tens:
+    for first, last in [(1, 30), (31, 60)] + [(f, f + 9) for f in range(1, 61, 10)]:
+        part = [proofs[n] for n in range(first, last + 1) if n in proofs]
+        if not part:
             continue
-        plays = math.exp(sum(math.log(max(1, p["plays"])) for p in tens) / len(tens))
-        best = sum(p["bestSeconds"] for p in tens) / len(tens)
-        print(f"| {first}-{first + 9} | {plays:.0f} | {best:.2f} |")
+        plays = math.exp(sum(math.log(max(1, p["plays"])) for p in part) / len(part))
+        best = sum(p["bestSeconds"] for p in part) / len(part)
+        name = f"page {1 if first == 1 else 2}" if last - first == 29 else f"{first}-{last}"
+        print(f"| {name} | {plays:.0f} | {best:.2f} |")
 
 
 def read_json(path, default):
