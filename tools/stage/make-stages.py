@@ -187,7 +187,7 @@ def load_proofs():
 
 class Jitter:
     """Small seeded shifts of a layout: variant 0 is the layout as written, a later variant
-    moves hazards a little (the prover tries the next one when a variant fails)."""
+    moves hazards a little (the prover surveys several and proves one)."""
 
     def __init__(self, number, variant):
         self.random = random.Random(number * 1000 + variant)

@@ -203,8 +203,10 @@ def main():
             for future in concurrent.futures.as_completed(todo):
                 number, variant, entry = future.result()
                 print(f"stage {number} variant {variant}: {entry}", flush=True)
-                survey.setdefault(str(number), {})[str(variant)] = entry
-                write_json(survey_file, survey)
+                # another survey may have written to the file meanwhile
+                now = read_json(survey_file, {})
+                now.setdefault(str(number), {})[str(variant)] = entry
+                write_json(survey_file, now)
             return
         todo = []
         for n in numbers:

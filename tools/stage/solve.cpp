@@ -72,6 +72,8 @@ struct Score {
     kl::Vec2 endMan;
 };
 
+class WayToGoal;
+
 struct Settings {
     std::string stage;
     std::string out;
@@ -82,6 +84,7 @@ struct Settings {
     long wait = 0;
     int improve = 0;
     bool twoMoves = false;
+    const WayToGoal* way = nullptr;  // the stage's way to its goals, found once when it starts
 };
 
 // The camera's view (tools/stage: the driver's camera) and the share of a clearing run's
@@ -210,7 +213,7 @@ Score PlayOnce(const Settings& settings, const Plan& plan) {
     kl::StageRun run(runtime);
     Score score;
     if (!run.Start(settings.stage)) return score;
-    WayToGoal way(runtime.GetScene());
+    const WayToGoal& way = *settings.way;
     double nearest = 1e9;
     long seen = 0;
     bool held = true;
@@ -324,14 +327,14 @@ public:
 
     // The first plan that clears the stage, or the nearest miss; `plays` counts the runs,
     // and the beam stops growing at the search's budget of runs.
-    std::pair<Plan, bool> Grow(long& plays) {
-        std::vector<std::pair<Plan, double>> beam{{Plan{}, 1e9}};
+    Plan Grow(long& plays) {
+        std::vector<Plan> beam{Plan{}};
         Plan nearest;
         const std::vector<std::pair<int, int>> moves{{0, 0},  {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
                                                      {0, 1},  {1, -1},  {1, 0},  {1, 1}};
-        while (!beam.empty() && Frames(beam.front().first) + kLongest <= settings_.frames && plays < settings_.runs) {
+        while (!beam.empty() && Frames(beam.front()) + kLongest <= settings_.frames && plays < settings_.runs) {
             std::vector<std::tuple<Plan, double, kl::Vec2>> grown;
-            for (const auto& [plan, way] : beam)
+            for (const Plan& plan : beam)
                 for (auto [h, v] : moves)
                     for (int frames : {kShortest, kLongest}) {
                         Plan next = plan;
@@ -341,7 +344,7 @@ public:
                         upTo.frames = settings_.wait + Frames(next);
                         Score score = PlayOnce(upTo, next);
                         ++plays;
-                        if (score.value > 0) return {next, true};
+                        if (score.value > 0) return next;
                         if (score.alive) grown.emplace_back(std::move(next), score.endWay, score.endMan);
                     }
             std::sort(grown.begin(), grown.end(), [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); });
@@ -351,12 +354,12 @@ public:
                 bool seen = std::any_of(places.begin(), places.end(), [&](kl::Vec2 p) { return (p - man).Length() < 0.15f; });
                 if (seen) continue;
                 places.push_back(man);
-                beam.emplace_back(std::move(plan), way);
+                beam.push_back(std::move(plan));
                 if (beam.size() == kWidth) break;
             }
-            if (!beam.empty()) nearest = beam.front().first;
+            if (!beam.empty()) nearest = beam.front();
         }
-        return {nearest, false};
+        return nearest;
     }
 
 private:
@@ -411,13 +414,15 @@ std::optional<Settings> ParseSettings(int argc, char** argv) {
     return s;
 }
 
-// False, after the loader's log line, when the stage cannot be played at all: then there is
-// nothing to search, and no replay is written.
-bool StageStarts(const Settings& settings) {
+// The stage's way to its goals (its fixed spikes and walls stand where they start in every
+// play); none, after the loader's log line, when the stage cannot be played at all: then
+// there is nothing to search, and no replay is written.
+std::optional<WayToGoal> StageWay(const Settings& settings) {
     kl::Runtime runtime;
     kl::RegisterStageContent(runtime);
     kl::StageRun run(runtime);
-    return run.Start(settings.stage);
+    if (!run.Start(settings.stage)) return std::nullopt;
+    return WayToGoal(runtime.GetScene());
 }
 
 // Every plan of at most two moves: one direction held for a while, then another (or the
@@ -449,7 +454,9 @@ int main(int argc, char** argv) {
     auto settings = ParseSettings(argc, argv);
     if (!settings) return 2;
     spdlog::set_level(spdlog::level::err);
-    if (!StageStarts(*settings)) return 2;
+    auto way = StageWay(*settings);
+    if (!way) return 2;
+    settings->way = &*way;
     if (settings->twoMoves) {
         if (auto found = TwoMovePlanThatClears(*settings)) {
             const Segment& a = found->first[0];
@@ -463,7 +470,7 @@ int main(int argc, char** argv) {
     }
     Search search(*settings);
     long plays = 0;
-    Plan best = Beam(*settings).Grow(plays).first;
+    Plan best = Beam(*settings).Grow(plays);
     if (best.empty()) best = search.RandomPlan();  // the beam found no way to stay alive at all
     Score bestScore = Play(*settings, best);
     ++plays;
